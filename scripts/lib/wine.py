@@ -1,0 +1,82 @@
+"""Running Windows programs, in a Wine prefix of our own."""
+
+import fcntl
+import os
+import subprocess
+from collections.abc import Iterator
+from contextlib import contextmanager
+from dataclasses import dataclass
+from pathlib import Path
+
+from .project import BUILD, Failure
+
+# Debian's `wine` prefers the 32-bit loader even where the kernel can't run it, so the loaders are called directly.
+LOADERS = {"win32": "/usr/lib/wine/wine", "win64": "/usr/lib/wine/wine64"}
+WINESERVER = "/usr/lib/wine/wineserver64"
+# No offers to download runtimes, no entries in the user's menus, and no debugger to keep a crashed program alive.
+DLL_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
+BOOT_SECONDS = 600
+
+
+@dataclass(frozen=True)
+class Wine:
+    """A running prefix. A program starts in it as `Popen([wine.loader, program], env=wine.environment)`."""
+
+    loader: str
+    environment: dict[str, str]
+
+
+def kernel_runs_32_bit() -> bool:
+    try:
+        return subprocess.run([LOADERS["win32"], "--version"], capture_output=True).returncode == 0
+    except OSError:
+        return False
+
+
+@contextmanager
+def wine_session(preset: str, display: str, prefix: Path | None = None) -> Iterator[Wine]:
+    """Boots a prefix for the preset's programs, making it if need be, and ends all that runs in it afterwards.
+
+    A prefix serves one display at a time, so a second session in the same prefix waits for the first.
+    """
+    architecture = preset.partition("-")[0]
+    prefix = prefix or BUILD / preset / "wine"
+    prefix.mkdir(parents=True, exist_ok=True)
+    wine = Wine(LOADERS[architecture], os.environ | {
+        "DISPLAY": display,
+        "LC_ALL": "C.UTF-8",
+        "WINEARCH": architecture,
+        "WINEDEBUG": "-all,warn+heap" if preset.endswith("-checked") else "-all",
+        "WINEDLLOVERRIDES": DLL_OVERRIDES,
+        "WINELOADER": LOADERS[architecture],
+        "WINEPREFIX": str(prefix),
+        "WINESERVER": WINESERVER,
+    })
+    with open(prefix / "session.lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        try:
+            _stop(wine)
+            _boot(wine, prefix)
+            yield wine
+        finally:
+            _stop(wine)
+
+
+def _boot(wine: Wine, prefix: Path) -> None:
+    # Wine links a new prefix's Documents and Desktop to those in HOME, which our programs must never reach.
+    environment = wine.environment | {"HOME": str(prefix), "WINEDEBUG": "-all"}
+    if "XAUTHORITY" not in environment:
+        environment["XAUTHORITY"] = str(Path.home() / ".Xauthority")
+    # Wine's own services inherit the output and keep it open, so it can't be a pipe.
+    with open(prefix / "boot.log", "w") as log:
+        for command in ([WINESERVER, "--persistent"], [wine.loader, "cmd", "/c", "exit"]):
+            try:
+                subprocess.run(command, env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                               timeout=BOOT_SECONDS, check=True)
+            except subprocess.SubprocessError as error:
+                raise Failure(f"{Path(log.name).read_text(errors='replace')}Wine did not start: {error}") from error
+
+
+def _stop(wine: Wine) -> None:
+    for option in ("--kill", "--wait"):
+        subprocess.run([WINESERVER, option], env=wine.environment, capture_output=True)
