@@ -1,16 +1,15 @@
 """Running a preset's GoogleTest programs under Wine, and judging what they print."""
 
 import re
-import subprocess
-import tempfile
 import time
 from dataclasses import dataclass
 from pathlib import Path
 
+from .process import capture
 from .project import Failure, bin_folder
 from .services import local_server, private_display
 from .tally import Tally, report
-from .wine import Wine, wine_session
+from .wine import wine_session
 
 TEST_START = re.compile(r"(?=\[ RUN      \] )")
 TEST_END = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] ")
@@ -42,31 +41,17 @@ def run_tests(preset: str, selection: Selection, time_limit: int, prefix: Path |
     """Runs the programs one after another, since they share the display's focus and the registry."""
     total = Tally()
     with private_display() as display, local_server() as address, wine_session(preset, display, prefix) as wine:
+        environment = wine.environment | {"LUMO_TEST_SERVER": address}
         for program in sorted(bin_folder(preset).glob(f"{selection.program or '*'}_tests.exe")):
             started = time.monotonic()
-            tally, details = _judge(*_run(wine, program, selection.gtest_filter, address, time_limit))
-            if tally != Tally() or details:
-                name = f"{preset} {program.name.removesuffix('_tests.exe')}"
+            command = [wine.loader, program, f"--gtest_filter={selection.gtest_filter}", "--gtest_color=no"]
+            tally, details = _judge(*capture(command, time_limit, env=environment, cwd=program.parent))
+            if tally or details:
+                name = f"{preset} {program.name.removesuffix('_tests.exe')}/"
                 total += report(name, tally, time.monotonic() - started, details)
-    if total == Tally():
-        raise Failure("no test was found")
+    if not total:
+        raise Failure("No test was found.")
     return total
-
-
-def _run(wine: Wine, program: Path, gtest_filter: str, server: str, time_limit: int) -> tuple[str, str]:
-    """Returns the program's output, and what was wrong with the way it ended."""
-    command = [wine.loader, program, f"--gtest_filter={gtest_filter}", "--gtest_color=no"]
-    # A file, because a process that the program leaves behind would hold a pipe open.
-    with tempfile.TemporaryFile("w+", encoding="utf-8", errors="replace") as output:
-        try:
-            status = subprocess.run(command, env=wine.environment | {"LUMO_TEST_SERVER": server}, cwd=program.parent,
-                                    stdin=subprocess.DEVNULL, stdout=output, stderr=output,
-                                    timeout=time_limit).returncode
-            problem = f"ended with status {status}" if status else ""
-        except subprocess.TimeoutExpired:
-            problem = f"was stopped after {time_limit} s"
-        output.seek(0)
-        return output.read(), problem
 
 
 def _judge(output: str, problem: str) -> tuple[Tally, str]:

@@ -4,15 +4,16 @@ import select
 import signal
 import subprocess
 import sys
+import tempfile
 from collections.abc import Callable, Iterator, Sequence
 from contextlib import contextmanager
 from pathlib import Path
 from typing import NoReturn
 
-from .project import Failure
+from .project import ROOT, Failure
 
 START_SECONDS = 120
-STOP_SECONDS = 10
+STOP_SECONDS = 20
 
 
 @contextmanager
@@ -38,6 +39,21 @@ def service(command: Sequence[str | Path], **options) -> Iterator[str]:
         if not line:
             raise Failure(f"`{' '.join(map(str, command))}` did not start")
         yield line
+
+
+def capture(command: Sequence[str | Path], time_limit: int, **options) -> tuple[str, str]:
+    """Runs a command to its end. Returns its output, and what was wrong with the way it ended, if anything."""
+    # A file, because a process that the command leaves behind would hold a pipe open.
+    with tempfile.TemporaryFile("w+", encoding="utf-8", errors="replace") as output:
+        try:
+            with background(command, stdout=output, stderr=output, **{"cwd": ROOT, **options}) as process:
+                problem = f"ended with status {process.returncode}" if process.wait(time_limit) else ""
+        except subprocess.TimeoutExpired:
+            problem = f"did not end within {time_limit} s"
+        except OSError as error:
+            problem = f"could not start: {error}"
+        output.seek(0)
+        return output.read(), problem
 
 
 def run_main(main: Callable[[], int]) -> NoReturn:
