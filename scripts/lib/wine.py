@@ -63,6 +63,10 @@ def wine_session(preset: str, display: str, prefix: Path | None = None) -> Itera
 
 
 def _boot(wine: Wine, prefix: Path) -> None:
+    # Wine stamps a prefix before it fills it, and would take one whose making was interrupted for complete.
+    complete = prefix / "complete"
+    if not complete.exists():
+        (prefix / ".update-timestamp").unlink(missing_ok=True)
     # Wine links a new prefix's Documents and Desktop to those in HOME, which our programs must never reach.
     environment = wine.environment | {"HOME": str(prefix), "WINEDEBUG": "-all"}
     if "XAUTHORITY" not in environment:
@@ -75,6 +79,7 @@ def _boot(wine: Wine, prefix: Path) -> None:
                                timeout=BOOT_SECONDS, check=True)
             except subprocess.SubprocessError as error:
                 raise Failure(f"{Path(log.name).read_text(errors='replace')}Wine did not start: {error}") from error
+    complete.touch()
 
 
 def _stop(wine: Wine) -> None:
