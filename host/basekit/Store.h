@@ -5,6 +5,7 @@
 // Data trees as bytes and as files. Objects other than trees and arrays are not stored.
 namespace Store
 {
+// Empty when the tree is nested too deeply, or holds itself.
 BASEKIT_API CZKBuffer Serialize(IZKData* pData);
 
 // Empty when the bytes are damaged.

@@ -1,0 +1,98 @@
+#include "RuntimeTest.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr DWORD kWaitLimit = 30'000;
+constexpr DWORD kLongestTimeout = 10 * 60'000;
+
+// A WM_QUIT that a test leaves behind would end every wait of the next one.
+void DiscardQuit()
+{
+    MSG message;
+    PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+} // namespace
+
+RuntimeTest::RuntimeTest()
+{
+    HostLog::SetObserver([this](const HostLog::Line& line) {
+        const std::lock_guard lock(m_mutex);
+        m_vecLog.push_back(line);
+    });
+    Diagnostics::SetFailureRule([this](Call call, LPCWSTR pszDetail) { return ShouldFail(call, pszDetail); });
+    Runtime::Startup(DataFolder());
+    Diagnostics::UseManualClock();
+}
+
+RuntimeTest::~RuntimeTest()
+{
+    Diagnostics::SetFailureRule(nullptr);
+    Advance(kLongestTimeout);
+    EXPECT_EQ(Diagnostics::GetTimerCount(), 0u) << "Timers are left running.";
+
+    Runtime::Shutdown();
+    HostLog::SetObserver(nullptr);
+    DiscardQuit();
+
+    // What an earlier test leaked is that test's failure.
+    EXPECT_EQ(Diagnostics::GetLiveObjects(), m_vecObjectsAtStart) << "Host objects are left alive.";
+    EXPECT_THAT(m_gdiAtStart.GetGrowth(), testing::IsEmpty()) << "GDI objects are left.";
+}
+
+bool RuntimeTest::WaitFor(const std::function<bool()>& condition)
+{
+    return Runtime::RunUntil(condition, kWaitLimit);
+}
+
+std::vector<HostLog::Line> RuntimeTest::Log() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_vecLog;
+}
+
+bool RuntimeTest::Logged(std::wstring_view part) const
+{
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::any_of(m_vecLog,
+                               [part](const auto& line) { return line.strText.View().find(part) != part.npos; });
+}
+
+void RuntimeTest::FailCalls(Call call, std::wstring_view detailPart)
+{
+    const std::lock_guard lock(m_mutex);
+    m_vecFailureRules.emplace_back(call, detailPart);
+}
+
+void RuntimeTest::FailNthCall(size_t nCall)
+{
+    const std::lock_guard lock(m_mutex);
+    m_nCallsToFailure = nCall;
+    m_vecFailedCalls.clear();
+}
+
+void RuntimeTest::StopFailing()
+{
+    const std::lock_guard lock(m_mutex);
+    m_vecFailureRules.clear();
+    m_nCallsToFailure = 0;
+}
+
+std::vector<CZKStringW> RuntimeTest::FailedCalls() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_vecFailedCalls;
+}
+
+bool RuntimeTest::ShouldFail(Call call, std::wstring_view detail)
+{
+    const std::lock_guard lock(m_mutex);
+    const bool bNth = m_nCallsToFailure != 0 && --m_nCallsToFailure == 0;
+    const bool bFail = bNth || std::ranges::any_of(m_vecFailureRules, [&](const auto& rule) {
+                           return rule.first == call && detail.find(rule.second) != detail.npos;
+                       });
+    if (bFail)
+        m_vecFailedCalls.emplace_back(detail);
+    return bFail;
+}

@@ -1,0 +1,80 @@
+#include "TestFiles.h"
+
+#include <basekit/Convert.h>
+#include <basekit/FileSystem.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+std::filesystem::path PlainPath(LPCWSTR pszPath)
+{
+    return FS::ConvertToPureFile(pszPath).View();
+}
+} // namespace
+
+void PrintTo(const CZKStringW& strText, std::ostream* pStream)
+{
+    *pStream << '"' << Util::Convert::Utf8FromWS(strText.View()) << '"';
+}
+
+CZKBuffer Bytes(std::string_view hex)
+{
+    std::string digits(hex);
+    std::erase_if(digits, [](char ch) { return ch == ' ' || ch == '\n'; });
+    EXPECT_EQ(digits.size() % 2, 0u) << hex;
+
+    CZKBuffer bufBytes;
+    for (size_t i = 0; i < digits.size(); i += 2)
+        bufBytes.push_back(static_cast<BYTE>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    return bufBytes;
+}
+
+CZKBuffer ToBytes(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+std::string ToText(std::span<const BYTE> bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
+
+void WriteTestFile(LPCWSTR pszPath, std::string_view content)
+{
+    const std::filesystem::path path = PlainPath(pszPath);
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(std::ofstream(path, std::ios::binary) << content << std::flush) << path;
+}
+
+void WriteTestFile(LPCWSTR pszPath, const CZKBuffer& bufContent)
+{
+    WriteTestFile(pszPath, ToText(bufContent));
+}
+
+std::string ReadTestFile(LPCWSTR pszPath)
+{
+    std::ostringstream content;
+    content << std::ifstream(PlainPath(pszPath), std::ios::binary).rdbuf();
+    return content.str();
+}
+
+std::vector<std::string> ListTree(LPCWSTR pszFolder)
+{
+    const std::filesystem::path folder = PlainPath(pszFolder) / "";
+    std::vector<std::string> vecNames;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+    {
+        std::string name = Util::Convert::Utf8FromWS(entry.path().native().substr(folder.native().size()));
+        std::ranges::replace(name, '\\', '/');
+        vecNames.push_back(entry.is_directory() ? name + '/' : name);
+    }
+    std::ranges::sort(vecNames);
+    return vecNames;
+}
