@@ -13,6 +13,8 @@ from .project import BUILD, ROOT, Failure, configure, run_quietly
 PRODUCT_FOLDERS = [ROOT / name for name in ("sdk", "src", "host")]
 SOURCE_FOLDERS = [*PRODUCT_FOLDERS, ROOT / "tests", ROOT / "bench"]
 
+# The default, version 14, can't read the range adaptors of GCC 12's library.
+TIDY = "clang-tidy-16"
 TIDY_PRESET = "win64"
 TIDY_TARGET = "x86_64-w64-mingw32"
 FINDING_START = re.compile(r"^(?=.+:\d+:\d+: error: )", re.MULTILINE)
@@ -31,7 +33,7 @@ def check_tidy(paths: Sequence[Path] = PRODUCT_FOLDERS) -> None:
     configure(TIDY_PRESET)
     database = json.loads((BUILD / TIDY_PRESET / "compile_commands.json").read_text())
     units = sorted({Path(entry["file"]) for entry in database}.intersection(_sources(paths, PRODUCT_FOLDERS)))
-    command = ["clang-tidy", "--quiet", "-p", BUILD / TIDY_PRESET, *(f"--extra-arg={flag}" for flag in _clang_flags())]
+    command = [TIDY, "--quiet", "-p", BUILD / TIDY_PRESET, *(f"--extra-arg={flag}" for flag in _clang_flags())]
 
     def check(unit: Path) -> subprocess.CompletedProcess:
         return subprocess.run([*command, unit], capture_output=True, text=True, errors="replace")
