@@ -20,8 +20,5 @@ def private_display() -> Iterator[str]:
 @contextmanager
 def local_server() -> Iterator[str]:
     """Runs the membership server. Yields its address, as 127.0.0.1:PORT."""
-    if not (ROOT / "server/__main__.py").exists():
-        yield ""
-        return
     with service([sys.executable, "-m", "server"], cwd=ROOT) as address:
         yield address
