@@ -51,9 +51,10 @@ private:
         return dwIndex < m_vecValues.size() ? &m_vecValues[dwIndex] : nullptr;
     }
 
-    HRESULT Add(DataValue value)
+    template <class T>
+    HRESULT Add(T value)
     {
-        m_vecValues.push_back(std::move(value));
+        m_vecValues.emplace_back(std::move(value));
         return S_OK;
     }
 
