@@ -22,6 +22,7 @@ function(lumo_add_feature name)
   add_library(vip_${name} STATIC ${sources})
   target_include_directories(vip_${name} PUBLIC ${name})
   target_link_libraries(vip_${name} PUBLIC vip_core PRIVATE ${ARGN})
+  set(LUMO_FEATURES ${LUMO_FEATURES} vip_${name} PARENT_SCOPE)
 endfunction()
 
 # <name>_tests.exe, from tests/<folder>/. scripts/test runs every program that is named so.

@@ -86,8 +86,8 @@ public:
     CModuleLock& operator=(const CModuleLock&) = delete;
     ~CModuleLock() { Unlock(); }
 
-    static void Lock() { ++s_nCount; }
-    static void Unlock() { --s_nCount; }
+    static LONG Lock() { return ++s_nCount; }
+    static LONG Unlock() { return --s_nCount; }
     static LONG GetCount() { return s_nCount; }
 
 private:

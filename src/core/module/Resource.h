@@ -1,0 +1,5 @@
+#pragma once
+
+#define IDS_PROJECT_NAME 100
+#define IDR_APPID_SCRIPT 101
+#define IDR_CLASS_SCRIPT 102

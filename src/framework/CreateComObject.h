@@ -1,0 +1,21 @@
+#pragma once
+
+#include <com/Object.h>
+
+// Makes an object of one of the module's own classes, without the host:
+//
+//     CComPtr<CComObject<CAdornData>> spData;
+//     if (!CreateComObject(&spData))
+//
+// The first pointer gets the only reference; the second, if given, gets none.
+template <class T>
+BOOL CreateComObject(CComObject<T>** ppObject, std::type_identity_t<T>** ppSecond = nullptr)
+{
+    if (!ppObject)
+        return FALSE;
+
+    *ppObject = CComObject<T>::Create().Detach();
+    if (ppSecond)
+        *ppSecond = *ppObject;
+    return *ppObject != nullptr;
+}
