@@ -1,0 +1,25 @@
+#include "ComServer.h"
+
+#include "basekit/HostLog.h"
+
+CComServer::CComServer(LPCWSTR pszPath) : m_hModule(LoadLibraryW(pszPath)) {}
+
+CComServer::~CComServer()
+{
+    if (IsLoaded() && !CanUnloadNow())
+        HostLog::Write(kLogLevelError, L"Client", L"The plug-in has live objects and stays loaded");
+    else if (m_hModule)
+        FreeLibrary(m_hModule);
+}
+
+HRESULT CComServer::GetClassObject(REFCLSID classId, IClassFactory** ppFactory) const
+{
+    return m_pfnGetClassObject(classId, IID_PPV_ARGS(ppFactory));
+}
+
+HRESULT CComServer::CreateInstance(REFCLSID classId, REFIID riid, void** ppObject) const
+{
+    CComPtr<IClassFactory> spFactory;
+    RETURN_IF_FAILED(GetClassObject(classId, &spFactory));
+    return spFactory->CreateInstance(nullptr, riid, ppObject);
+}
