@@ -84,6 +84,11 @@ bool Disk::IsFile(const std::wstring& path)
     return !(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool Disk::HasParent(const std::wstring& path)
+{
+    return IsFolder(ParentOf(path));
+}
+
 bool Disk::List(const std::wstring& folder, std::vector<std::wstring>& vecNames, LPCWSTR pszPattern)
 {
     if (folder.empty())

@@ -12,6 +12,7 @@ namespace Disk
 using UniqueFile = UniqueHandle<HANDLE, CloseHandle>;
 
 bool IsFile(const std::wstring& path);
+bool HasParent(const std::wstring& path);
 
 // The names in a folder. False when it can't be listed.
 bool List(const std::wstring& folder, std::vector<std::wstring>& vecNames, LPCWSTR pszPattern = L"*");

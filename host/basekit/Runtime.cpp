@@ -2,6 +2,7 @@
 
 #include "Bundle.h"
 #include "Disk.h"
+#include "HttpTransfer.h"
 #include "LogFile.h"
 #include "LogicLoop.h"
 #include "Paths.h"
@@ -26,6 +27,7 @@ void Runtime::StopLoops()
 {
     CLogicLoop::Get().Stop();
     CUiLoop::Get().Stop();
+    CHttpTransfer::AbortAll();
 }
 
 void Runtime::Shutdown()
