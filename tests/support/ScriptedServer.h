@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedHttpServer.h"
+#include "hublink/UdpSocket.h"
 
 #include <hublink/Contact.h>
 #include <hublink/MsgPack.h>
@@ -16,9 +17,6 @@
 constexpr DWORD kSelfUin = 10001;   // "Alice", a member at level 20 and member level 3
 constexpr DWORD kMemberUin = 10002; // "Bob", a member with adornments
 constexpr DWORD kPlainUin = 10003;  // "Carol"
-
-// Bytes written out by hand: Hex("01 00002711").
-CZKBuffer Hex(std::string_view digits);
 
 // Stands in for the membership server, on real sockets. Its UDP side runs in the test thread's message loop, so
 // handlers need no locks. A command that has no handler stays unanswered until the test calls Reply.
@@ -63,7 +61,6 @@ public:
     using Handler = std::function<std::optional<CZKBuffer>(const CZKBuffer& bufBody)>;
 
     CScriptedServer();
-    ~CScriptedServer();
 
     // What the next login is told. Everybody is everybody's contact.
     std::map<DWORD, User> users;
@@ -104,12 +101,35 @@ public:
 
     // A whole datagram, head and all.
     void SendDatagram(const CZKBuffer& bufDatagram);
+    WORD ClientPort() const { return m_wClientPort; }
 
     // Runs the message loop until neither side has anything left to say over UDP. HTTP is not waited for.
     void Sync();
 
 private:
-    struct State;
+    void OnDatagram(std::span<const BYTE> datagram, WORD wFromPort);
+    void OnLogin(DWORD dwSequence);
+    void OnContactsWanted(DWORD dwSequence, DWORD dwFirst);
+    void OnRequest(const Request& request);
+    void Send(BYTE cKind, DWORD dwSequence, const CZKBuffer& bufBody);
+    void Ping();
+
     std::unique_ptr<CScriptedHttpServer> m_pHttp;
-    std::unique_ptr<State> m_pState;
+    std::unique_ptr<CUdpSocket> m_pSocket;
+
+    WORD m_wClientPort = 0;
+    DWORD m_dwClientUin = 0;
+    CZKBuffer m_bufSignature;
+    bool m_bClientOnline = false;
+
+    DWORD m_dwPingsSent = 0;
+    DWORD m_dwPingsAnswered = 0;
+    size_t m_nOtherPackets = 0;
+    bool m_bInHandler = false;
+
+    std::map<WORD, Handler> m_mapHandlers;
+    std::vector<Request> m_vecRequests;
+    std::set<DWORD> m_setAnswered;
+    std::vector<ChatMessage> m_vecChatMessages;
+    std::vector<Report> m_vecReports;
 };
