@@ -73,7 +73,7 @@ private:
                                            address.resource.c_str(), nullptr, nullptr, nullptr,
                                            address.bSecure ? WINHTTP_FLAG_SECURE : 0));
         if (!m_request || !SetOption(WINHTTP_OPTION_DISABLE_FEATURE, DWORD{WINHTTP_DISABLE_KEEP_ALIVE}) ||
-            !SetOption(WINHTTP_OPTION_CONTEXT_VALUE, m_spState.get()))
+            !SetOption(WINHTTP_OPTION_CONTEXT_VALUE, GetContext()))
             return Fail(GetLastError());
 
         constexpr DWORD kEvents = WINHTTP_CALLBACK_FLAG_ALL_COMPLETIONS | WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING;
@@ -94,7 +94,7 @@ private:
         const auto cbBody = static_cast<DWORD>(bufBody.size());
         return Await(WinHttpSendRequest(m_request.get(), headers.empty() ? nullptr : headers.c_str(),
                                         static_cast<DWORD>(headers.size()), bufBody.data(), cbBody, cbBody,
-                                        reinterpret_cast<DWORD_PTR>(m_spState.get())));
+                                        GetContext()));
     }
 
     bool ReadHead()
@@ -157,6 +157,8 @@ private:
         m_reply.dwCode = dwCode > kHttpNotModified ? dwCode : ERROR_WINHTTP_INVALID_SERVER_RESPONSE;
         return false;
     }
+
+    DWORD_PTR GetContext() const { return reinterpret_cast<DWORD_PTR>(m_spState.get()); }
 
     bool SetOption(DWORD dwOption, auto value)
     {
