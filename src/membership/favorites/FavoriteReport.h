@@ -1,0 +1,32 @@
+#pragma once
+
+#include <com/Object.h>
+#include <hublink/DataReport.h>
+
+inline constexpr DWORD kFavoriteReportId = 0x38000013;
+inline constexpr WORD kFavoriteReportVersion = 2;
+
+// Each value is the counter's tag in the report.
+enum class FavoriteCounter : BYTE
+{
+    Uploads = 1,
+    UploadSuccesses,
+    UploadFailures,
+    Downloads,
+    DownloadSuccesses,
+    DownloadFailures,
+};
+
+// The codec of the data report that counts how the uploads and downloads of favourites end.
+class CZKFavoriteReport : public CComObjectRootEx<CComMultiThreadModel>, public CZKDataReportCodecBase
+{
+public:
+    using Interfaces = InterfaceMap<IZKDataReportCodecExt>;
+
+    static void Increment(FavoriteCounter counter);
+
+private:
+    void DeclareFields(DWORD dwReserved) override;
+};
+
+void CreateFavoriteReport(IZKDataReportCodecExt** ppCodec);
