@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "Disk.h"
 #include "Paths.h"
+#include "Resources.h"
 
 #include <msxml.h>
 
@@ -86,29 +87,28 @@ CComPtr<IXMLDOMDocument> ParseFile(LPCWSTR pszOperation, LPCWSTR pszPath)
     return Disk::Read(Paths::ResolveFor(pszOperation, pszPath), bufBytes) ? Parse(DecodeDocument(bufBytes)) : nullptr;
 }
 
-HRESULT ConvertAttributes(IXMLDOMNode* pElement, IZKData* pData)
+HRESULT ReadAttributes(IXMLDOMNode* pElement, Resources::XmlAttributes& vecAttributes)
 {
     CComPtr<IXMLDOMNamedNodeMap> spAttributes;
     RETURN_IF_FAILED(pElement->get_attributes(&spAttributes));
     CComPtr<IXMLDOMNode> spAttribute;
     for (LONG i = 0; spAttributes->get_item(i, &spAttribute) == S_OK; ++i)
     {
-        CZKBSTR bsName;
-        RETURN_IF_FAILED(spAttribute->get_nodeName(&bsName));
+        auto& [strName, strValue] = vecAttributes.emplace_back();
+        RETURN_IF_FAILED(spAttribute->get_nodeName(strName.Receive()));
 
         // Unlike the node's text, its value keeps the blanks at either end.
         VARIANT value{};
         RETURN_IF_FAILED(spAttribute->get_nodeValue(&value));
-        const HRESULT hr = pData->SetStr(bsName, value.vt == VT_BSTR ? value.bstrVal : nullptr);
+        strValue = value.vt == VT_BSTR ? value.bstrVal : nullptr;
         VariantClear(&value);
-        RETURN_IF_FAILED(hr);
     }
     return S_OK;
 }
 
-// The attributes come last, so that one wins over child elements of its name.
-HRESULT ConvertElement(IXMLDOMNode* pElement, IZKData* pData)
+HRESULT ReadElement(IXMLDOMNode* pElement, Resources::XmlElement& element)
 {
+    RETURN_IF_FAILED(pElement->get_nodeName(element.strTag.Receive()));
     CComPtr<IXMLDOMNode> spChild;
     RETURN_IF_FAILED(pElement->get_firstChild(&spChild));
     while (const CComPtr<IXMLDOMNode> spNode = spChild)
@@ -116,26 +116,40 @@ HRESULT ConvertElement(IXMLDOMNode* pElement, IZKData* pData)
         RETURN_IF_FAILED(spNode->get_nextSibling(&spChild));
         DOMNodeType type = NODE_INVALID;
         RETURN_IF_FAILED(spNode->get_nodeType(&type));
-        if (type != NODE_ELEMENT)
-            continue;
-
-        CZKBSTR bsName;
-        CComPtr<IZKData> spItem;
-        RETURN_IF_FAILED(spNode->get_nodeName(&bsName));
-        RETURN_IF_FAILED(pData->AddChildData(bsName, &spItem));
-        RETURN_IF_FAILED(ConvertElement(spNode, spItem));
+        if (type == NODE_ELEMENT)
+            RETURN_IF_FAILED(ReadElement(spNode, element.vecChildren.emplace_back()));
     }
-    return ConvertAttributes(pElement, pData);
+    return ReadAttributes(pElement, element.vecAttributes);
+}
+
+std::optional<Resources::XmlElement> ReadDocument(IXMLDOMDocument* pDocument)
+{
+    CComPtr<IXMLDOMElement> spRoot;
+    Resources::XmlElement root;
+    if (!pDocument || pDocument->get_documentElement(&spRoot) != S_OK || FAILED(ReadElement(spRoot, root)))
+        return {};
+    return root;
+}
+
+// The attributes come last, so that one wins over child elements of its name.
+HRESULT ConvertElement(const Resources::XmlElement& element, IZKData* pData)
+{
+    for (const Resources::XmlElement& child : element.vecChildren)
+    {
+        CComPtr<IZKData> spItem;
+        RETURN_IF_FAILED(pData->AddChildData(child.strTag, &spItem));
+        RETURN_IF_FAILED(ConvertElement(child, spItem));
+    }
+    for (const auto& [strName, strValue] : element.vecAttributes)
+        RETURN_IF_FAILED(pData->SetStr(strName, strValue));
+    return S_OK;
 }
 
 BOOL ConvertDocument(IXMLDOMDocument* pDocument, IZKData* pData)
 {
-    CComPtr<IXMLDOMElement> spRoot;
-    if (!pDocument || pDocument->get_documentElement(&spRoot) != S_OK)
-        return FALSE;
-
+    const std::optional<Resources::XmlElement> root = ReadDocument(pDocument);
     const CComPtr<IZKData> spConverted = Util::Data::CreateZKData();
-    return SUCCEEDED(ConvertElement(spRoot, spConverted)) && SUCCEEDED(spConverted->CopyTo(pData));
+    return root && SUCCEEDED(ConvertElement(*root, spConverted)) && SUCCEEDED(spConverted->CopyTo(pData));
 }
 } // namespace
 
@@ -153,4 +167,15 @@ BOOL Util::FS::LoadXmlByName(LPCWSTR pszPath, IXMLDOMDocument** ppDocument)
 {
     const CComPtr<IXMLDOMDocument> spDocument = ParseFile(L"LoadXmlByName", pszPath);
     return SUCCEEDED(spDocument.CopyTo(ppDocument)) && spDocument;
+}
+
+bool Resources::ReadBytes(LPCWSTR pszPath, CZKBuffer& bufBytes)
+{
+    return pszPath && Disk::Read(Paths::Resolve(pszPath), bufBytes);
+}
+
+std::optional<Resources::XmlElement> Resources::ReadXml(LPCWSTR pszPath)
+{
+    CZKBuffer bufBytes;
+    return ReadBytes(pszPath, bufBytes) ? ReadDocument(Parse(DecodeDocument(bufBytes))) : std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CCaption;
 class CFrameWindow;
 
 // The root of a tree, in a window of its own. It is made hidden, and from OnCreate on it holds itself until it is
@@ -48,7 +49,7 @@ public:
     // HVE_CLOSED carries "nResult". The caption's button closes with IDCANCEL.
     STDMETHODIMP Close(int nResult) override;
 
-    // These show the frame next to something, on the other side of it where the screen ends.
+    // These show the frame next to something, and on its other side where the screen ends.
     void ShowAt(POINT ptScreen);
     void ShowBeside(const RECT& rcScreen);
 
@@ -79,14 +80,17 @@ public:
 private:
     friend class CHostElement;
     friend class CFrameWindow;
+    friend class CPointer;
 
-    void AddCaption();
+    void AnnounceClosing(int nResult);
     void Render(HCANVAS hCanvas);
     void ShowWithin(POINT ptWanted, POINT ptOtherwise);
     bool IsOrOwns(const CFrame* pFrame) const;
+    static bool OpensPopup(const CHostElement* pElement);
 
     const Kind m_kind;
     std::unique_ptr<CFrameWindow> m_pWindow;
+    CComPtr<CCaption> m_spCaption;
     CElementRef m_opener;
     std::function<void(CHostElement&, HVMessage&)> m_clickObserver;
     bool m_bLayoutStale = true;

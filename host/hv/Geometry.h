@@ -37,3 +37,13 @@ inline SIZE Inflate(SIZE size, const RECT& rcInsets)
 {
     return {size.cx + rcInsets.left + rcInsets.right, size.cy + rcInsets.top + rcInsets.bottom};
 }
+
+// Keeps the proportions.
+inline SIZE ShrinkToFit(SIZE size, SIZE room)
+{
+    if (size.cx > room.cx)
+        size = {room.cx, MulDiv(size.cy, room.cx, size.cx)};
+    if (size.cy > room.cy)
+        size = {MulDiv(size.cx, room.cy, size.cy), room.cy};
+    return size;
+}

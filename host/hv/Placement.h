@@ -43,6 +43,12 @@ struct HV_API Placement
     RECT rcPadding{};
     int nGap = 0;
 
+    // How far from the start a thing lies that keeps to the side and has this much room to spare.
+    static int Offset(Side side, int nSpare)
+    {
+        return side == Side::Start ? 0 : side == Side::Middle ? nSpare / 2 : nSpare;
+    }
+
     void Read(const CProperties& properties);
     bool SetAnchor(const CZKStringW& strName);
 };

@@ -1,0 +1,42 @@
+#include "Lifetime.h"
+
+#include "Classes.h"
+#include "Frame.h"
+#include "LayoutFiles.h"
+#include "Layouts.h"
+#include "Module.h"
+#include "Styles.h"
+#include "basekit/Runtime.h"
+#include "pixmill/Painting.h"
+
+namespace
+{
+CZKStringW ResourceFolder()
+{
+    std::wstring path(SHRT_MAX, L'\0');
+    path.resize(GetModuleFileNameW(ThisModule(), path.data(), static_cast<DWORD>(path.size())));
+    return path.substr(0, path.rfind(L'\\')) + L"\\platform\\";
+}
+} // namespace
+
+void HV::Startup(const wchar_t* pszServer)
+{
+    const CZKStringW strFolder = ResourceFolder();
+    Runtime::DefineAlias(L"platformxtml:", strFolder + L"xtml");
+    Runtime::DefineAlias(L"sysres:", strFolder + L"sysres");
+    Runtime::DefineAlias(L"platformres:", strFolder + L"platformres");
+    Runtime::LoadStringBundle(kPlatformId, strFolder + L"strings", pszServer);
+    LayoutFiles::Load(L"platformxtml:Styles.xml", kPlatformId);
+}
+
+void HV::Shutdown()
+{
+    // Closing one frame may close others, or open one.
+    for (auto vecFrames = CFrame::OpenFrames(); !vecFrames.empty(); vecFrames = CFrame::OpenFrames())
+        vecFrames.back()->OnDestroy();
+
+    ForgetClasses();
+    LayoutFiles::Forget();
+    Styles::Forget();
+    Pixmill::EmptyCaches();
+}
