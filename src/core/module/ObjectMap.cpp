@@ -10,10 +10,21 @@
 
 // Membership
 
+#include "AutoChangeHeadProvider.h"
+#include "LumoVipMiscExtMgr.h"
+#include "SafeSpecialArea.h"
+#include "entry/VipEntryMgr.h"
+#include "tip/VipTipMgr.h"
+
 namespace
 {
 constinit ObjectMapEntry g_objectMap[] = {
+    OBJECT_ENTRY(CZKAutoChangeHeadProvider),
+    OBJECT_ENTRY(CZKVipEntryMgr),
     OBJECT_ENTRY(CLumoVipEntry),
+    OBJECT_ENTRY(CZKVipTipMgr),
+    OBJECT_ENTRY(CZKSafeSpecialArea),
+    OBJECT_ENTRY(CLumoVipMiscExtMgr),
 };
 }
 
