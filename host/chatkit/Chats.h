@@ -21,7 +21,7 @@ CHATKIT_API void Close(DWORD dwUin);
 // Shows a received message, in a window that is opened if need be.
 CHATKIT_API BOOL Deliver(DWORD dwFrom, IZKMsgPack* pMessage);
 
-// What the background of the "ChatFrame" style paints from now on; null for the plain look. Every open chat sets its
-// background anew, and so asks for its adornment again.
+// What every chat shows over its style's plain background and under its adornment; null for nothing. The open chats
+// ask for their adornments again.
 CHATKIT_API void SetSkinBackground(IHVBackground* pSkin);
 } // namespace Chats

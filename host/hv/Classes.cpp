@@ -15,6 +15,7 @@
 #include "Panel.h"
 #include "Static.h"
 #include "TextObject.h"
+#include "richedit/RichEditElement.h"
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ std::vector<Class> BuiltInClasses()
         BuiltIn<CListBox>(L"List"),
         BuiltIn<CListItem>(),
         BuiltIn<CComboBox>(L"ComboBox"),
+        BuiltIn<CRichEditElement>(L"RichEdit"),
     };
 }
 

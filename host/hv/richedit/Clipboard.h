@@ -1,0 +1,6 @@
+#pragma once
+
+#include "hv/HostRichEdit.h"
+
+// Puts the items on the clipboard as plain text.
+void CopyAsText(HWND hOwner, const std::vector<RichItem>& vecItems);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ImageObject.h"
+
+#include "hv/HostRichEdit.h"
+
+// One of the client's faces in a rich edit. It can't be made for an index that has no picture.
+class CFaceObject : public CImageObject, public IHostFaceOleObject
+{
+public:
+    using Interfaces = InterfaceMap<IHostRichOleObject, IOleObject, IViewObject, IHostFaceOleObject>;
+
+    explicit CFaceObject(int nIndex) : m_nIndex(nIndex) {}
+
+    HRESULT FinalConstruct() { return Load(GetFacePath(m_nIndex), kSide); }
+
+    STDMETHODIMP GetFaceIndex(int* pnIndex) override
+    {
+        if (!pnIndex)
+            return E_POINTER;
+
+        *pnIndex = m_nIndex;
+        return S_OK;
+    }
+
+private:
+    static constexpr int kSide = 24;
+
+    int m_nIndex;
+};
