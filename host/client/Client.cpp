@@ -6,7 +6,9 @@
 #include "hublink/Pages.h"
 #include "hublink/Session.h"
 #include "hv/Lifetime.h"
+#include "services/LayoutDataService.h"
 #include "services/ReportLog.h"
+#include "windows/elements/UserView.h"
 #include "zarura/Dialogs.h"
 
 CZKStringW CClient::GetDefaultPluginFolder()
@@ -46,11 +48,13 @@ void CClient::CompleteLogin()
     RaiseEvent(m_spHost, &ILoginCompleteEvents::OnFinalLoginOk, 0);
     RaiseEvent(m_spHost, &IIMContactEvents::OnAllIMContactInfoUpdatedEvt, kContactKindVas, 0, TRUE);
     RaiseEvent(m_spHost, &IIMContactFlagEvents::OnIMContactFlagFinish, kContactKindVas, 0, 0);
+    m_spWindows->ShowMainPanel();
 }
 
 void CClient::Stop()
 {
     onStopping.Raise();
+    m_spWindows->CloseAll();
     Chats::Stop();
     if (m_pPlugin)
         m_pPlugin->Stop();
@@ -101,6 +105,10 @@ void CClient::AddServices()
     host.AddClass<IHostObjectA>([&host] { return Dialogs::CreateMembershipPrompt(&host); });
 
     // Windows
+    DefineUserElements(&host);
+    host.AddService<IHostPageService>(m_spWindows);
+    host.AddService<IProfileWindowService>(m_spWindows);
+    host.AddService<ILayoutDataService>(MakeObject<CLayoutDataService>());
 
     // Adornments
 
@@ -114,5 +122,6 @@ void CClient::OnUserChanged(DWORD dwUin)
     if (const Directory::User* pUser = Directory::Find(dwUin))
         RaiseEvent(m_spHost, &VipLevelChangeEvents::OnVipLevelChanged, dwUin, CComPtr(pUser->spValues));
     RaiseEvent(m_spHost, &IIMContactEvents::OnVASFlagUpdate, kContactKindVas, dwUin);
+    m_spWindows->OnUserChanged(dwUin);
     onUserChanged.Raise(dwUin);
 }

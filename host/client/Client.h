@@ -2,6 +2,7 @@
 
 #include "platform/PluginHost.h"
 #include "services/UserService.h"
+#include "windows/WindowManager.h"
 
 // The reference client for one login: it puts the libraries, its services and windows and the plug-in together, and
 // takes them apart again in order. The base library must be running.
@@ -35,6 +36,7 @@ public:
     void Stop();
 
     CPluginHost& Host() const { return *m_spHost; }
+    CWindowManager& Windows() const { return *m_spWindows; }
 
     // The server has replaced a user's record in the directory.
     CSignal<DWORD> onUserChanged;
@@ -51,4 +53,5 @@ private:
     std::unique_ptr<CPlugin> m_pPlugin;
     const CComPtr<CPluginHost> m_spHost = MakeObject<CPluginHost>();
     const ObjectPtr<CUserService> m_spUsers = MakeObject<CUserService>();
+    const ObjectPtr<CWindowManager> m_spWindows = MakeObject<CWindowManager>(*m_spHost);
 };

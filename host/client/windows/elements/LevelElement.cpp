@@ -1,0 +1,16 @@
+#include "LevelElement.h"
+
+#include "../Texts.h"
+
+#include <basekit/DataReaders.h>
+
+STDMETHODIMP CLevelElement::SetUin(DWORD dwUin)
+{
+    SetUser(dwUin);
+    return S_OK;
+}
+
+void CLevelElement::Update()
+{
+    SetText(HostText(L"User_Level", ReadWord(ValuesOf(Uin()), L"wLumoLevel")));
+}
