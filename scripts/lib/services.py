@@ -10,9 +10,9 @@ from .project import ROOT
 
 
 @contextmanager
-def private_display() -> Iterator[str]:
+def private_display(*options: str) -> Iterator[str]:
     """Runs an X server that nobody sees. Yields the value for DISPLAY."""
-    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"]
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset", *options]
     with service(command, stderr=subprocess.DEVNULL) as number:
         yield f":{number}"
 

@@ -55,7 +55,7 @@ def test_server() -> Tally:
 
 
 def test_tour() -> Tally:
-    output, problem = capture([ROOT / "scripts/run", "--tour"], TOUR_SECONDS)
+    output, problem = capture([ROOT / "scripts/run", "--preset", "win64-checked", "--tour"], TOUR_SECONDS)
     if problem:
         raise Failure(f"{output}The tour {problem}.")
     return Tally(passed=1)

@@ -33,16 +33,10 @@ def kernel_runs_32_bit() -> bool:
         return False
 
 
-@contextmanager
-def wine_session(preset: str, display: str, prefix: Path | None = None) -> Iterator[Wine]:
-    """Boots a prefix for the preset's programs, making it if need be, and ends all that runs in it afterwards.
-
-    A prefix serves one display at a time, so a second session in the same prefix waits for the first.
-    """
+def describe_wine(preset: str, display: str, prefix: Path) -> Wine:
+    """Starts nothing: for a prefix that a session has booted."""
     architecture = preset.partition("-")[0]
-    prefix = prefix or BUILD / preset / "wine"
-    prefix.mkdir(parents=True, exist_ok=True)
-    wine = Wine(LOADERS[architecture], os.environ | {
+    return Wine(LOADERS[architecture], os.environ | {
         "DISPLAY": display,
         "LC_ALL": "C.UTF-8",
         "WINEARCH": architecture,
@@ -52,6 +46,17 @@ def wine_session(preset: str, display: str, prefix: Path | None = None) -> Itera
         "WINEPREFIX": str(prefix),
         "WINESERVER": WINESERVER,
     })
+
+
+@contextmanager
+def wine_session(preset: str, display: str, prefix: Path | None = None) -> Iterator[Wine]:
+    """Boots a prefix for the preset's programs, making it if need be, and ends all that runs in it afterwards.
+
+    A prefix serves one display at a time, so a second session in the same prefix waits for the first.
+    """
+    prefix = prefix or BUILD / preset / "wine"
+    prefix.mkdir(parents=True, exist_ok=True)
+    wine = describe_wine(preset, display, prefix)
     with open(prefix / "session.lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         try:
