@@ -72,7 +72,7 @@ class Client:
     def exit(self) -> None:
         """Closes the main panel, after which the client must end by itself and without a complaint."""
         if self._process.poll() is None:
-            self.panel.click("CloseButton")
+            self.panel.click("CaptionClose")
             wait_for(lambda: self._process.poll() is not None, f"{self.account}'s client to end")
         if self._process.returncode != 0:
             raise Failure(f"{self.account}'s client ended with status {self._process.returncode}.")

@@ -85,7 +85,7 @@ class Window:
 
     def close(self) -> None:
         frame = self.expect()
-        self.click("CloseButton")
+        self.click("CaptionClose")
         self._client.wait_for(lambda: frame not in self._client.elements, f"{self._label} to close")
 
     def bring_to_front(self) -> None:

@@ -9,7 +9,8 @@
 class CContactList : public CPanel
 {
 public:
-    CContactList(CWindowManager& windows, CMiniCardHover& hover) : CPanel(L"ContactList"), m_windows(windows), m_hover(hover)
+    CContactList(CWindowManager& windows, CMiniCardHover& hover)
+        : CPanel(L"ContactList"), m_windows(windows), m_hover(hover)
     {
     }
 

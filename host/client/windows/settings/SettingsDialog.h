@@ -13,7 +13,10 @@ class CSettingsDialog : public CClientWindow
 public:
     static constexpr LPCWSTR kLayout = L"platformxtml:Settings.xml|Settings";
 
-    CSettingsDialog(CWindowManager& windows, Settings settings) : CClientWindow(windows), m_settings(std::move(settings)) {}
+    CSettingsDialog(CWindowManager& windows, Settings settings)
+        : CClientWindow(windows), m_settings(std::move(settings))
+    {
+    }
 
     // False when there is no such page.
     bool SelectPage(const CZKStringW& strName);
