@@ -1,5 +1,6 @@
 """Running Windows programs, in a Wine prefix of our own."""
 
+import ctypes
 import fcntl
 import os
 import subprocess
@@ -67,6 +68,18 @@ def wine_session(preset: str, display: str, prefix: Path | None = None) -> Itera
             _stop(wine)
 
 
+def _has_window_manager(display: str) -> bool:
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    connection = ctypes.c_void_p(x11.XOpenDisplay(display.encode()))
+    if not connection:
+        return False
+    try:
+        return bool(x11.XInternAtom(connection, b"_NET_SUPPORTING_WM_CHECK", True))
+    finally:
+        x11.XCloseDisplay(connection)
+
+
 def _boot(wine: Wine, prefix: Path) -> None:
     # Wine stamps a prefix before it fills it, and would take one whose making was interrupted for complete.
     complete = prefix / "complete"
@@ -76,9 +89,12 @@ def _boot(wine: Wine, prefix: Path) -> None:
     environment = wine.environment | {"HOME": str(prefix), "WINEDEBUG": "-all"}
     if "XAUTHORITY" not in environment:
         environment["XAUTHORITY"] = str(Path.home() / ".Xauthority")
+    # Told to expect a window manager where none runs, Wine waits two seconds for it whenever a window is hidden.
+    managed = "Y" if _has_window_manager(environment["DISPLAY"]) else "N"
+    configure = [wine.loader, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", managed, "/f"]
     # Wine's own services inherit the output and keep it open, so it can't be a pipe.
     with open(prefix / "boot.log", "w") as log:
-        for command in ([WINESERVER, "--persistent"], [wine.loader, "cmd", "/c", "exit"]):
+        for command in ([WINESERVER, "--persistent"], configure):
             try:
                 subprocess.run(command, env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                                timeout=BOOT_SECONDS, check=True)
