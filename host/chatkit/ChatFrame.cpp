@@ -21,6 +21,9 @@ namespace
 {
 constexpr int kFailureTipMs = 8000;
 
+// The time that a rich edit takes to wrap a paragraph grows with the square of its length.
+constexpr LPARAM kMaxInputLength = 4000;
+
 constexpr std::pair<const GUID*, LPCWSTR> kButtonSites[] = {
     {&AIOSwitchBtnPoint, L"SwitchButtonSite"},
     {&AIOChangeBtnPoint, L"ChangeButtonSite"},
@@ -54,6 +57,7 @@ void CChatFrame::Open()
 {
     m_spView = CComQIPtr<IHVRichEdit>(Find(L"ShowMsgRichEdit")->Outer());
     m_spInputBox = CComQIPtr<IHVRichEdit>(Find(L"EditMsgRichEdit")->Outer());
+    CComQIPtr<IChatRichEdit>(m_spInputBox)->SendEditMessage(EM_EXLIMITTEXT, 0, kMaxInputLength, nullptr);
 
     const CZKStringW strName = Util::Contact::GetPublicName(m_dwUin);
     SetTitle(strName);

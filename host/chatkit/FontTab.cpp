@@ -19,6 +19,7 @@ T ReadRecord(IZKData* pData, LPCWSTR pszKey, T preset)
 }
 
 constexpr SIZE kUsualPictureSize{20, 20};
+constexpr RECT kUsualMargin{0, 6, 0, 0};
 } // namespace
 
 CFontTab::CFontTab(IPluginHost* pHost, CHostElement& chat, IZKData* pContext)
@@ -48,7 +49,7 @@ void CFontTab::AddButton(IZKData* pProperties)
 
     const SIZE size = Inflate(ReadRecord(pProperties, L"size", kUsualPictureSize), m_button->Insets());
     m_button->SetSize(size.cx, size.cy);
-    m_button->SetMargin(ReadRecord(pProperties, L"margin", RECT{}));
+    m_button->SetMargin(ReadRecord(pProperties, L"margin", kUsualMargin));
     m_button->SetTooltip(ReadStr(pProperties, L"toolTip"));
     CComQIPtr<IHVButton>(m_button->Outer())->SetImage(ReadStr(pProperties, L"texture"));
     m_button->On(HVE_CLICKED, [this] { Show(!m_button->IsSelected()); });

@@ -18,8 +18,8 @@ constexpr int kLargestPoints = 36;
 constexpr LONG kBodyIndent = 9 * kTwipsPerPoint;
 constexpr LONG kGapBetweenMessages = 6 * kTwipsPerPoint;
 constexpr LONG kGapBelowSender = 2 * kTwipsPerPoint;
-constexpr COLORREF kOwnNameColor = RGB(0x1F, 0x9D, 0x6B);
-constexpr COLORREF kContactNameColor = RGB(0x5B, 0x6C, 0xF0);
+constexpr COLORREF kOwnNameColor = RGB(0x0E, 0x7A, 0x4F);
+constexpr COLORREF kContactNameColor = RGB(0x3F, 0x4F, 0xD1);
 
 constexpr std::pair<LPCWSTR, DWORD> kEffects[] = {
     {L"bBold", CFE_BOLD}, {L"bItalic", CFE_ITALIC}, {L"bUnderline", CFE_UNDERLINE}};

@@ -5,6 +5,7 @@
 #include "TestCharacter.h"
 
 #include "chatkit/Chats.h"
+#include "hublink/Session.h"
 #include "hv/Classes.h"
 #include "hv/HostRichEdit.h"
 
@@ -115,15 +116,14 @@ TEST_F(ChatWindow, WhatIsTypedAndPickedTravelsAndShowsOnBothSides)
     EXPECT_THAT(Chat::Messages(kPlainUin), ElementsAre(L"Carol: Hi [face 2]\n你好"));
 }
 
-TEST_F(ChatWindow, AMessageThatCannotBeSentStaysInTheInputBox)
+TEST_F(ChatWindow, TheInputIsBoundedAndStaysWhenItCannotBeSent)
 {
     Open();
-    const std::wstring tooLong(70'000, L'x');
-    CComQIPtr<IChatRichEdit>(Chat::InputBox(kBob)->Outer())
-        ->SendEditMessage(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(tooLong.c_str()), nullptr);
+    Chat::Paste(Chat::InputBox(kBob), std::wstring(5000, L'x'));
+    Session::Logout();
     Chat::Send(kBob);
 
-    EXPECT_TRUE(Chat::Content(Chat::InputBox(kBob)) == tooLong);
+    EXPECT_EQ(Chat::Content(Chat::InputBox(kBob)).size(), 4000u);
     EXPECT_THAT(Chat::Messages(kBob), IsEmpty());
     EXPECT_THAT(Chat::Tips(kBob), ElementsAre(testing::StartsWith(L"The message was not sent")));
 }
