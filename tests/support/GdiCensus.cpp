@@ -9,6 +9,7 @@
 namespace
 {
 constexpr UINT_PTR kHandleTableSize = 0x10000;
+constexpr WORD kRichEditMarginCursor = 107;
 
 const std::map<DWORD, std::string> kCountedKinds = {
     {OBJ_BITMAP, "bitmap"}, {OBJ_BRUSH, "brush"}, {OBJ_FONT, "font"},
@@ -26,10 +27,13 @@ void MakeSystemObjects()
     for (LPCWSTR pszIcon : {IDI_APPLICATION, IDI_WINLOGO})
         LoadIconW(nullptr, pszIcon);
 
-    LoadLibraryW(L"riched20.dll");
+    LoadCursorW(LoadLibraryW(L"riched20.dll"), MAKEINTRESOURCEW(kRichEditMarginCursor));
     const UniqueHandle<HWND, DestroyWindow> window(
-        CreateWindowW(RICHEDIT_CLASSW, L"Lumo 你好", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, 0, 0,
-                      200, 100, nullptr, nullptr, nullptr, nullptr));
+        CreateWindowW(RICHEDIT_CLASSW, nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, 0, 0, 200,
+                      100, nullptr, nullptr, nullptr, nullptr));
+
+    // The scroll bar's pictures come with the first text that needs it.
+    SetWindowTextW(window.get(), (L"Lumo 你好" + std::wstring(50, L'\r')).c_str());
     RedrawWindow(window.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
 }
 

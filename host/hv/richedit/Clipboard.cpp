@@ -21,3 +21,19 @@ void CopyAsText(HWND hOwner, const std::vector<RichItem>& vecItems)
         std::ignore = memory.release();
     CloseClipboard();
 }
+
+std::wstring ReadClipboardText(HWND hOwner)
+{
+    std::wstring text;
+    if (!OpenClipboard(hOwner))
+        return text;
+
+    const HANDLE hText = GetClipboardData(CF_UNICODETEXT);
+    if (const auto* pszText = static_cast<LPCWSTR>(GlobalLock(hText)))
+    {
+        text.assign(pszText, wcsnlen(pszText, GlobalSize(hText) / sizeof(wchar_t)));
+        GlobalUnlock(hText);
+    }
+    CloseClipboard();
+    return text;
+}

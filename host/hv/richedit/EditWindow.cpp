@@ -14,6 +14,7 @@ namespace
 {
 constexpr UINT kWatchObjectsMessage = WM_APP;
 constexpr UINT kUnicodeCodePage = 1200;
+constexpr LPARAM kNoLengthLimit = MAXLONG / 2;
 constexpr int kTwipsPerPoint = 20;
 constexpr DWORD kEffects = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT;
 
@@ -62,7 +63,7 @@ CEditWindow::CEditWindow(std::function<void()> onChange) : m_onChange(std::move(
 
     Send(EM_GETOLEINTERFACE, 0, &m_spOle);
     Send(EM_SETBKGNDCOLOR, FALSE, RGB(255, 255, 255));
-    Send(EM_EXLIMITTEXT, 0, MAXLONG);
+    Send(EM_EXLIMITTEXT, 0, kNoLengthLimit);
     lstrcpynW(m_format.szFaceName, Pixmill::GetDefaultFace(), LF_FACESIZE);
     ApplyFormat(false);
     Send(EM_SETEVENTMASK, 0, ENM_CHANGE);
@@ -220,7 +221,8 @@ LRESULT CEditWindow::OnEditMessage(UINT uMessage, WPARAM wParam, LPARAM lParam)
         CopyAsText(m_hEdit, GetContent(GetSelection()));
         return uMessage == WM_CUT && !IsReadOnly() ? Send(WM_CLEAR) : 0;
     case WM_PASTE:
-        return Send(EM_PASTESPECIAL, CF_UNICODETEXT);
+        Paste();
+        return 0;
     case WM_KEYDOWN:
         if (OnKeyDown(wParam))
             return 0;
@@ -251,6 +253,15 @@ bool CEditWindow::OnKeyDown(WPARAM nKey)
 
     Send(it->uMessage);
     return true;
+}
+
+// Wine's own pasting takes no notice of the length limit.
+void CEditWindow::Paste()
+{
+    const CHARRANGE selection = GetSelection();
+    const LRESULT nRoom = Send(EM_GETLIMITTEXT) - GetLength() + (selection.cpMax - selection.cpMin);
+    if (const std::wstring text = ReadClipboardText(m_hEdit); !text.empty() && nRoom > 0 && !IsReadOnly())
+        Send(EM_REPLACESEL, TRUE, text.substr(0, nRoom).c_str());
 }
 
 void CEditWindow::OnChange()

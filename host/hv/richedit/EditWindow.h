@@ -49,6 +49,7 @@ private:
 
     LRESULT OnEditMessage(UINT uMessage, WPARAM wParam, LPARAM lParam);
     bool OnKeyDown(WPARAM nKey);
+    void Paste();
     void OnChange();
     void ReportChange();
     void Paint();
