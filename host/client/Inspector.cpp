@@ -1,6 +1,7 @@
 #include "Inspector.h"
 
 #include "hv/CheckButton.h"
+#include "hv/HostRichEdit.h"
 #include "hv/Inspection.h"
 
 namespace
@@ -34,13 +35,25 @@ int DepthOf(const CHostElement& element)
 CZKStringW ToJson(const HV::ShownElement& shown)
 {
     const CHostElement& element = *shown.element;
+    CZKStringW strText = shown.strText;
+    int nObjects = 0;
+    if (const CComQIPtr<IHostRichEdit> spEdit{element.Outer()})
+    {
+        for (const RichItem& item : spEdit->GetContent())
+        {
+            strText += item.PlainText();
+            nObjects += item.spObject != nullptr;
+        }
+    }
+
     const auto* pCheckButton = dynamic_cast<const CCheckButton*>(&element);
     const RECT& rc = shown.rcScreen;
-    return CZKStringW::Format(
-        LR"({"depth":%d,"kind":%s,"name":%s,"text":%s,"tooltip":%s,"box":[%ld,%ld,%ld,%ld],"enabled":%s,"checked":%s})",
-        DepthOf(element), Quote(shown.strClass).c_str(), Quote(shown.strName).c_str(), Quote(shown.strText).c_str(),
-        Quote(element.Tooltip()).c_str(), rc.left, rc.top, rc.right, rc.bottom, ToJson(element.IsEnabled()),
-        ToJson(pCheckButton ? pCheckButton->IsChecked() : element.IsSelected()));
+    return CZKStringW::Format(LR"({"depth":%d,"kind":%s,"name":%s,"text":%s,"objects":%d,"tooltip":%s,)"
+                              LR"("box":[%ld,%ld,%ld,%ld],"enabled":%s,"checked":%s})",
+                              DepthOf(element), Quote(shown.strClass).c_str(), Quote(shown.strName).c_str(),
+                              Quote(strText).c_str(), nObjects, Quote(element.Tooltip()).c_str(), rc.left, rc.top,
+                              rc.right, rc.bottom, ToJson(element.IsEnabled()),
+                              ToJson(pCheckButton ? pCheckButton->IsChecked() : element.IsSelected()));
 }
 } // namespace
 

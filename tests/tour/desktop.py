@@ -54,7 +54,8 @@ class Desktop:
 
     def find_window(self, pid: int, box: Box) -> int | None:
         """The topmost window of the process that has this place and size."""
-        found = self._xdotool("search", "--onlyvisible", "--pid", pid, "getwindowgeometry", "--shell", "%@")
+        found = self._xdotool("search", "--all", "--onlyvisible", "--pid", pid, "--name", "",
+                              "getwindowgeometry", "--shell", "%@")
         for window, *place in reversed([list(map(int, match)) for match in GEOMETRY.findall(found)]):
             if place == [box.left, box.top, box.width, box.height]:
                 return window
@@ -74,5 +75,5 @@ class Desktop:
 
 @contextmanager
 def private_desktop() -> Iterator[Desktop]:
-    with tempfile.TemporaryDirectory() as folder, private_display("-fbdir", folder) as display:
+    with tempfile.TemporaryDirectory() as folder, private_display("-nocursor", "-fbdir", folder) as display:
         yield Desktop(display, Path(folder) / "Xvfb_screen0")

@@ -14,6 +14,7 @@ class Element:
     kind: str
     name: str
     text: str
+    objects: int  # embedded in a rich edit
     tooltip: str
     box: Box
     enabled: bool

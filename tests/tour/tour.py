@@ -21,7 +21,7 @@ from .window import Window
 
 SCREENSHOTS = BUILD / "tour"
 SHELL_FOLDERS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders"
-BACKDROP = (0xC9, 0xCF, 0xE2)
+BACKDROP = (0xA9, 0xB1, 0xCC)
 BACKDROP_MARGIN = 20
 STILL_SECONDS = 0.15
 STILL_ATTEMPTS = 6

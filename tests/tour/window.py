@@ -35,7 +35,7 @@ class Window:
     def texts(self, label: str = "") -> list[str]:
         return [element.text for element in self._elements(label) if element.text]
 
-    def expect(self, label: str = "", **fields: str | bool) -> Element:
+    def expect(self, label: str = "", **fields: str | int | bool) -> Element:
         """Waits for an element whose fields have these values, as in `expect("Ok", enabled=True)`."""
         def match() -> Element | None:
             element = self.find(label)
@@ -77,7 +77,7 @@ class Window:
         """Clicks into a text box and types. `press` then goes to the same box."""
         self.click(label)
         self._desktop.type(text)
-        self.expect_text(text[-1], label)
+        self.expect_text(text, label)
 
     def press(self, *keys: str) -> None:
         """By xdotool's names: "Return", "Escape", "ctrl+a". The window must have the focus."""

@@ -2,6 +2,8 @@
 #include "basekit/Runtime.h"
 #include "hv/Static.h"
 
+#include <plugin/LayoutDataService.h>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
