@@ -1,4 +1,4 @@
-"""The private display: its pixels, its mouse and keyboard, and what a window manager would do."""
+"""The private display: its pixels, its mouse and keyboard, and the order of its windows."""
 
 import os
 import re
@@ -45,6 +45,14 @@ class Desktop:
     def click(self, button: int, times: int = 1) -> None:
         self._xdotool("click", "--repeat", times, "--delay", 20, button)
 
+    @contextmanager
+    def dragging(self) -> Iterator[None]:
+        self._xdotool("mousedown", LEFT_BUTTON)
+        try:
+            yield
+        finally:
+            self._xdotool("mouseup", LEFT_BUTTON)
+
     def type(self, text: str) -> None:
         self._keys.provide(text)
         self._xdotool("type", "--delay", 20, "--", text)
@@ -63,9 +71,6 @@ class Desktop:
 
     def raise_window(self, window: int) -> None:
         self._xdotool("windowraise", window)
-
-    def move_window(self, window: int, x: int, y: int) -> None:
-        self._xdotool("windowmove", window, x, y)
 
     def _xdotool(self, *arguments: str | int) -> str:
         # It fails when a window goes while it looks; the callers wait for the effect instead.

@@ -10,6 +10,8 @@ from .picture import Box, Picture
 if TYPE_CHECKING:
     from .client import Client
 
+CAPTION_GRIP = 8
+
 
 class Window:
     """The newest frame with a name or a title. A label is an element's name or else its text; "Row/Badge" looks for
@@ -89,21 +91,23 @@ class Window:
         self._client.wait_for(lambda: frame not in self._client.elements, f"{self._label} to close")
 
     def bring_to_front(self) -> None:
-        self._desktop.raise_window(self._x_window())
+        window = self._client.wait_for(lambda: self._desktop.find_window(self._client.pid, self.box),
+                                       f"{self._label} on the screen")
+        self._desktop.raise_window(window)
 
     def move_to(self, x: int, y: int) -> Self:
-        self._desktop.move_window(self._x_window(), x, y)
-        self._client.wait_for(lambda: self.box[:2] == (x, y), f"{self._label} to move")
+        """Drags the window by its caption."""
+        self.bring_to_front()
+        self._desktop.point(self.box.left + CAPTION_GRIP, self.box.top + CAPTION_GRIP)
+        with self._desktop.dragging():
+            self._desktop.point(x + CAPTION_GRIP, y + CAPTION_GRIP)
+            self._client.wait_for(lambda: self.box[:2] == (x, y), f"{self._label} to move")
         return self
 
     def _use_button(self, label: str, button: int, times: int = 1) -> None:
         self.expect(label, enabled=True)
         self.hover(label)
         self._desktop.click(button, times)
-
-    def _x_window(self) -> int:
-        return self._client.wait_for(lambda: self._desktop.find_window(self._client.pid, self.box),
-                                     f"{self._label} on the screen")
 
     def _elements(self, label: str = "") -> list[Element]:
         elements = subtree(self._client.elements, self._label, frames=True)
