@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr int kTwipsPerPoint = 20;
 constexpr int kSenderPoints = 9;
 constexpr int kSmallestPoints = 8;
 constexpr int kLargestPoints = 36;

@@ -15,7 +15,6 @@ namespace
 constexpr UINT kWatchObjectsMessage = WM_APP;
 constexpr UINT kUnicodeCodePage = 1200;
 constexpr LPARAM kNoLengthLimit = MAXLONG / 2;
-constexpr int kTwipsPerPoint = 20;
 constexpr DWORD kEffects = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT;
 
 constexpr CHARFORMATW kDefaultFormat{.cbSize = sizeof(CHARFORMATW),
