@@ -66,6 +66,7 @@ def _standing(level: int, member_level: int = 0) -> dict[str, int | str]:
         "wNextExpDays": days_to_go,
         "strActiveDayTip": f"You have been active on {active_days} days.",
         "strRemainDayTip": f"{days_to_go} more active days take you to level {level + 1}.",
+        "strTipTag": "New: animated fonts in every chat" if member_level else "",
         "dwFlagEx": 0,
         "dwHostValue20": 1,
     }

@@ -6,6 +6,7 @@
 #include "hublink/Pages.h"
 #include "hublink/Session.h"
 #include "hv/Lifetime.h"
+#include "membership/MembershipServices.h"
 #include "services/LayoutDataService.h"
 #include "services/ReportLog.h"
 #include "windows/elements/UserView.h"
@@ -48,6 +49,7 @@ void CClient::CompleteLogin()
     RaiseEvent(m_spHost, &ILoginCompleteEvents::OnFinalLoginOk, 0);
     RaiseEvent(m_spHost, &IIMContactEvents::OnAllIMContactInfoUpdatedEvt, kContactKindVas, 0, TRUE);
     RaiseEvent(m_spHost, &IIMContactFlagEvents::OnIMContactFlagFinish, kContactKindVas, 0, 0);
+    LogFlagBits(m_spHost);
     m_spWindows->ShowMainPanel();
 }
 
@@ -115,6 +117,7 @@ void CClient::AddServices()
     // Custom fonts
 
     // Membership
+    AddMembershipServices(*m_spWindows);
 }
 
 void CClient::OnUserChanged(DWORD dwUin)

@@ -8,6 +8,7 @@
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace
@@ -18,6 +19,24 @@ constexpr GUID kTimeDimension = "6AEDBD6D-3FB5-418A-83A6-7F45229DC872"_guid;
 // A GIF that gives no delay, or hardly any, is meant to run at the usual pace.
 constexpr DWORD kShortestDelay = 20;
 constexpr DWORD kUsualDelay = 100;
+
+// Of an icon file its first picture, if that is a PNG; any other file as it is.
+std::span<const BYTE> Unwrap(std::span<const BYTE> file)
+{
+    constexpr BYTE kIconSignature[] = {0, 0, 1, 0};
+    constexpr size_t kFirstEntry = 6 + 8;
+    struct
+    {
+        DWORD cbPicture;
+        DWORD nOffset;
+    } entry;
+    if (file.size() < kFirstEntry + sizeof(entry) || !std::ranges::equal(file.first(4), kIconSignature))
+        return file;
+
+    std::memcpy(&entry, &file[kFirstEntry], sizeof(entry));
+    return ULONGLONG{entry.nOffset} + entry.cbPicture <= file.size() ? file.subspan(entry.nOffset, entry.cbPicture)
+                                                                     : file;
+}
 
 // Judged from the bytes, because a decoder allocates what the header claims and makes do with a cut-off end.
 bool LooksSound(std::span<const BYTE> file)
@@ -69,6 +88,7 @@ UniqueTexture ReadStill(Gdiplus::Bitmap& bitmap, SIZE size)
 
 std::vector<Pixmill::Still> Pixmill::Decode(std::span<const BYTE> file, UINT nMaxStills)
 {
+    file = Unwrap(file);
     if (!LooksSound(file) || !GdiPlusSession::Start())
         return {};
 

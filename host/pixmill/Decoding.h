@@ -13,6 +13,7 @@ struct Still
     DWORD dwMilliseconds;
 };
 
-// The first stills of a PNG or GIF file. None when the file is damaged, absurdly large or of another kind.
+// The first stills of a PNG or GIF file, or of an icon file that holds a PNG. None when the file is damaged, absurdly
+// large or of another kind.
 PIXMILL_API std::vector<Still> Decode(std::span<const BYTE> file, UINT nMaxStills);
 } // namespace Pixmill

@@ -10,6 +10,9 @@ struct IAccountService : IUnknown
     STDMETHOD(SaveAccountData)(DWORD dwUin, IZKData* pRecord) = 0;
 };
 
+// 0 when the user wants no welcome tip.
+constexpr WORD kHostValueWelcomeTip = 20;
+
 DECLARE_UUID(IHostValueService, "D627884D-0915-41A0-8A8A-152116C658F6");
 struct IHostValueService : IUnknown
 {

@@ -1,7 +1,8 @@
 """Everything that the server offers beyond logins and chat."""
 
-from . import control
+from . import control, membership
 
 FEATURES = [
     control.feature,
+    membership.feature,
 ]

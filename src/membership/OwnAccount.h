@@ -4,8 +4,6 @@
 
 // What the host keeps about the own account, and what it wants to know of it.
 
-constexpr WORD kHostValueWelcomeTip = 20;
-
 // A failure leaves the value as the caller has preset it.
 HRESULT ReadHostValueById(WORD wId, DWORD dwReserved, DWORD* pdwValue);
 

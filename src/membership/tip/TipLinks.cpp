@@ -48,7 +48,7 @@ void OpenSafeEntry(const Click&)
     OnReport(L"0x80018ad");
 }
 
-void OpenLevelHelp(const Click&)
+void OpenLoginHelp(const Click&)
 {
     OpenUnlessEmpty(ZKStringBundle::LoadStringW(L"platform:LoginTips_LoginErr_Jump"));
 }
@@ -83,7 +83,7 @@ constexpr TipLink kTipLinks[] = {
     {L"VipTipChangeLoginText", nullptr,      OpenLocationPage},
     {L"SafeEntry",             nullptr,      OpenSafeEntry},
     {L"MyLevelPre",            L"0x80018ac", [](const Click&) { OpenUnlessEmpty(LoadPluginString(L"LumoVip_MyLevel_Url")); }},
-    {L"VipTipLumoLevel",       nullptr,      OpenLevelHelp},
+    {L"VipTipLumoLevel",       nullptr,      OpenLoginHelp},
     {L"HeadImage",             L"0x80018a8", nullptr},
     {L"LumoLevel_ActiveDays",  L"0x80018aa", OpenMyLevelPage},
     {L"LumoLevel_RemainDays",  L"0x80018ab", OpenMyLevelPage},
