@@ -2,4 +2,5 @@
 
 PARTS = [
     "client",
+    "member",
 ]
