@@ -14,6 +14,7 @@ def main_panel(tour: Tour) -> None:
     panel.expect_pixels(f"{contact_row('xiaoyu')}/MemberBadge", lambda badge: badge.count(GOLD) > 100, "gold")
     tour.screenshot("main-panel", panel)
 
+    alice.window("TipWindow").close()
     panel.click("Colleagues")
     panel.expect_gone(contact_row("elias"))
     panel.click("MainMenuButton")

@@ -64,6 +64,7 @@ def panel(tour: Tour) -> None:
 
 def menus(tour: Tour) -> None:
     bob = tour.start("bob")
+    bob.window("TipWindow").close()
     bob.panel.move_to(24, 48)
     bob.choose_main_menu("Membership", "Personal style")
     bob.window("Menu").hover("Animated fonts")
