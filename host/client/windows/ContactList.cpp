@@ -83,26 +83,29 @@ size_t CContactList::LastFirstLine()
 void CContactList::ScrollTo(ptrdiff_t nFirstLine)
 {
     m_nFirstLine = std::clamp<ptrdiff_t>(nFirstLine, 0, LastFirstLine());
+    m_hover.Cancel();
     DestroyChildren();
 
     // As many as the whole frame could show, since the list grows when an item above it goes.
     int nRoom = Frame()->Place().nHeight;
     for (auto it = m_vecLines.begin() + m_nFirstLine; it != m_vecLines.end() && nRoom > 0; ++it)
     {
-        it->dwUin ? AddContactRow(it->dwUin) : AddFolderRow(*it);
+        if (it->dwUin)
+            AddContactRow(it->dwUin);
+        else
+            AddFolderRow(*it);
         nRoom -= HeightOf(it->dwUin);
     }
 }
 
 void CContactList::AddFolderRow(const Line& line)
 {
-    const LPCWSTR pszLayout = m_setCollapsed.contains(line.strFolder) ? L"platformxtml:MainPanel.xml|ClosedFolderRow"
-                                                                      : L"platformxtml:MainPanel.xml|OpenFolderRow";
-    const CElementRef row = HV::CreateFromLayout(pszLayout, this);
+    const CElementRef row = HV::CreateFromLayout(L"platformxtml:MainPanel.xml|FolderRow", this);
     if (!row)
         return;
 
     row->EditPlace().nHeight = kFolderHeight;
+    row->Find(m_setCollapsed.contains(line.strFolder) ? L"ClosedMark" : L"OpenMark")->SetVisible(TRUE);
     row->Find(L"FolderName")->SetText(line.strFolder);
     row->Find(L"FolderCount")->SetText(DWordToStr(static_cast<DWORD>(line.nContacts)));
     row->On(HVE_CLICKED, [this, strFolder = line.strFolder] {

@@ -84,5 +84,13 @@ TEST_F(Cards, MiniCardStaysWhileThePointerIsOnTheAvatarOrOnIt)
     Ui::Unhover();
     Advance(CMiniCardHover::kDelayMs);
     EXPECT_FALSE(Ui::FindFrame(L"MiniCard"));
+
+    // The rows are built anew, so the avatar never hears that the pointer has left.
+    Ui::Hover(avatar);
+    Advance(CMiniCardHover::kDelayMs);
+    m_server.UpdateUser(kPlainUin);
+    Ui::Unhover();
+    Advance(CMiniCardHover::kDelayMs);
+    EXPECT_FALSE(Ui::FindFrame(L"MiniCard"));
 }
 } // namespace

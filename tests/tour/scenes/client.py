@@ -12,6 +12,8 @@ def main_panel(tour: Tour) -> None:
     panel.expect("OwnUser/UserName", text="Alice Moore")
     panel.expect(f"{contact_row('xiaoyu')}/UserName", text="林小雨")
     panel.expect_pixels(f"{contact_row('xiaoyu')}/MemberBadge", lambda badge: badge.count(GOLD) > 100, "gold")
+    panel.expect("EntryButton")
+    panel.expect("SafeSpecialAreaSite")
     tour.screenshot("main-panel", panel)
 
     alice.window("TipWindow").close()
@@ -19,7 +21,7 @@ def main_panel(tour: Tour) -> None:
     panel.expect_gone(contact_row("elias"))
     panel.click("MainMenuButton")
     alice.window("Menu").hover("Message history")
-    tour.screenshot("main-menu", alice)
+    tour.screenshot("main-menu", panel, alice.window("Menu"))
     alice.choose_menu("Message history")
     tour.screenshot("history", alice.window("History"))
 
@@ -65,6 +67,7 @@ def settings(tour: Tour) -> None:
     dialog = alice.window("Settings")
     dialog.expect("GeneralPage/UserName", text="Alice Moore")
     dialog.expect("SettingsApply", enabled=False)
+    dialog.expect("VipFlag", checked=True)
     tour.screenshot("settings", dialog)
     dialog.click("SettingsOk")
     dialog.expect_gone()

@@ -6,6 +6,8 @@
 #include "hv/Image.h"
 #include "hv/Layouts.h"
 
+#include <hublink/Contact.h>
+
 #include <algorithm>
 
 namespace
@@ -20,7 +22,8 @@ bool CSettingsDialog::SelectPage(const CZKStringW& strName)
     if (itSelected == m_vecTabs.end())
         return false;
 
-    if (!itSelected->site)
+    Part(L"SettingsError").SetText(L"");
+    if (!itSelected->content)
         CreatePage(*itSelected);
     for (Tab& tab : m_vecTabs)
     {
@@ -58,9 +61,9 @@ void CSettingsDialog::OnLoaded()
     UpdateButtons();
 }
 
-void CSettingsDialog::OnUserChanged(DWORD)
+void CSettingsDialog::OnUserChanged(DWORD dwUin)
 {
-    if (auto* pPage = FindAs<CGeneralPage>(L"GeneralPage"))
+    if (auto* pPage = FindAs<CGeneralPage>(L"GeneralPage"); pPage && dwUin == Util::Contact::GetSelfUin())
         pPage->ShowAccount();
 }
 
@@ -92,7 +95,8 @@ void CSettingsDialog::AddPluginTab()
 // The site is hidden at first, so that the page is told when it comes into sight.
 void CSettingsDialog::CreatePage(Tab& tab)
 {
-    tab.site = HV::CreateFromLayout(L"platformxtml:Settings.xml|PageSite", &Part(L"SettingsPages"));
+    if (!tab.site)
+        tab.site = HV::CreateFromLayout(L"platformxtml:Settings.xml|PageSite", &Part(L"SettingsPages"));
     tab.content = tab.site ? tab.page.create(*tab.site) : CElementRef();
     if (!tab.content)
     {
