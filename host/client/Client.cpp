@@ -9,6 +9,7 @@
 #include "membership/MembershipServices.h"
 #include "services/LayoutDataService.h"
 #include "services/ReportLog.h"
+#include "services/UserConfigStore.h"
 #include "windows/elements/UserView.h"
 #include "zarura/Dialogs.h"
 
@@ -115,6 +116,7 @@ void CClient::AddServices()
     // Adornments
 
     // Custom fonts
+    host.AddService<IUserConfigStore>(MakeObject<CUserConfigStore>(m_options.dwUin));
 
     // Membership
     AddMembershipServices(*m_spWindows);

@@ -87,9 +87,10 @@ struct IZKData : IUnknown
             return E_POINTER;
 
         LONGLONG nValue = 0;
-        RETURN_IF_FAILED(GetInt64(pszKey, &nValue));
-        *pValue = static_cast<Number>(nValue);
-        return S_OK;
+        const HRESULT hr = GetInt64(pszKey, &nValue);
+        if (hr == S_OK)
+            *pValue = static_cast<Number>(nValue);
+        return hr;
     }
 };
 

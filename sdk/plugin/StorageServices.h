@@ -19,7 +19,7 @@ struct IDataTreeService : IUnknown
     STDMETHOD(OpenNode)(LPCWSTR pszPluginId, LPCWSTR pszName, IDataTreeNode** ppNode) = 0;
 };
 
-// A node of the user's configuration. Reading an absent key succeeds and leaves the output alone.
+// A node of the user's configuration. Reading an absent key answers S_FALSE and leaves the output alone.
 DECLARE_UUID(IConfigNode, "58E0A7D2-B6C3-4195-8D2F-7A3491C5EB06");
 struct IConfigNode : IZKData
 {

@@ -8,6 +8,9 @@
 
 // Custom fonts
 
+#include "data/CFDataStorageMgr.h"
+#include "data/CFNetWorkMgr.h"
+
 // Membership
 
 #include "AutoChangeHeadProvider.h"
@@ -20,6 +23,8 @@ namespace
 {
 constinit ObjectMapEntry g_objectMap[] = {
     OBJECT_ENTRY(CZKAutoChangeHeadProvider),
+    OBJECT_ENTRY(CZKCFDataStorageMgr),
+    OBJECT_ENTRY(CZKCFNetWorkMgr),
     OBJECT_ENTRY(CZKVipEntryMgr),
     OBJECT_ENTRY(CLumoVipEntry),
     OBJECT_ENTRY(CZKVipTipMgr),

@@ -39,10 +39,12 @@ public:
 private:
     using VariantTable = std::vector<std::vector<CZKStringW>>;
 
-    HRESULT LoadConfigFile(DWORD dwFontID);
+    HRESULT Load(DWORD dwFontID);
     HRESULT InitBkgPic();
     HRESULT InitCFExtraInfo();
     bool HasPreviews(DWORD dwFontID) const;
+    CComPtr<IZKData> Element(LPCWSTR pszName) const;
+    IZKData* Frame(int nFrame) const;
 
     DWORD m_dwFontID = 0;
     int m_nMinUserLevel = 0;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <basekit/Text.h>
-
-#include <vector>
+#include <basekit/Data.h>
 
 // One font of the font list.
 struct CZKCFRecommendInfo
 {
+    // From a "font" element of the list or of a font-info file.
+    static CZKCFRecommendInfo FromXml(IZKData* pFont);
+
     DWORD dwFontID = 0;
     CZKStringW strName;
     int nLevel = 0;     // above 0 the font is for members

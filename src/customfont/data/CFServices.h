@@ -63,6 +63,21 @@ struct IZKCFDataStorageMgr : IUnknown
     (const CZKStringW& strChar, DWORD dwFontID, int nVariant, const FrameImages& frames) = 0;
 };
 
+// What is stored about the current font list; 0 and empty texts when nothing is.
+struct ListStamp
+{
+    DWORD dwTimeStamp = 0;
+    CZKStringW strUrl;
+    CZKStringW strHash;
+};
+
+inline ListStamp ReadListStamp(IZKCFDataStorageMgr& storage)
+{
+    ListStamp stamp;
+    storage.GetRecommendListInfo(&stamp.dwTimeStamp, &stamp.strUrl, &stamp.strHash);
+    return stamp;
+}
+
 // Everything that the feature asks of the servers. Each operation only starts the exchange, and answers S_OK.
 struct IZKCFNetWorkMgr : IUnknown
 {
