@@ -8,6 +8,11 @@
 
 // Custom fonts
 
+#include "CFRichObj.h"
+#include "CFStaticRichObj.h"
+#include "CustomFontExtMgr.h"
+#include "CustomFontLogicMgr.h"
+#include "SetCustomFontCtrl.h"
 #include "data/CFDataStorageMgr.h"
 #include "data/CFNetWorkMgr.h"
 
@@ -23,8 +28,13 @@ namespace
 {
 constinit ObjectMapEntry g_objectMap[] = {
     OBJECT_ENTRY(CZKAutoChangeHeadProvider),
+    OBJECT_ENTRY(CZKCustomFontExtMgr),
+    OBJECT_ENTRY(CZKSetCustomFontCtrl),
     OBJECT_ENTRY(CZKCFDataStorageMgr),
+    OBJECT_ENTRY(CZKCFRichObj),
+    OBJECT_ENTRY(CZKCFStaticRichObj),
     OBJECT_ENTRY(CZKCFNetWorkMgr),
+    OBJECT_ENTRY(CZKCustomFontLogicMgr),
     OBJECT_ENTRY(CZKVipEntryMgr),
     OBJECT_ENTRY(CLumoVipEntry),
     OBJECT_ENTRY(CZKVipTipMgr),

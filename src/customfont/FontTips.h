@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ChatInfo.h"
+
+// The tip bars that the feature writes into a chat window.
+
+constexpr LPCWSTR kTipTooMuchFont = L"CustomFont_TooMuchFont";
+
+// Both answer false when the tip can't be made.
+bool WriteFontTip(ChatId chat, LPCWSTR pszTextKey);
+bool WriteFontTipWithLink(ChatId chat, LPCWSTR pszTextKey, LPCWSTR pszLinkTextKey, LPCWSTR pszUrl);
