@@ -3,4 +3,5 @@
 PARTS = [
     "client",
     "member",
+    "font",
 ]
