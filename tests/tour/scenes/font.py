@@ -41,7 +41,7 @@ def from_selector_to_friend(tour: Tour) -> None:
     hers.expect(SELECTOR, text="Rainbow")
 
     shown = 0
-    for font, text in [("Bounce", "Good morning 早上好"), ("Rainbow", "Sunny day 晴天"), ("Candy", "Hi Bob 你好")]:
+    for font, text in [("Bounce", "Morning 早上好"), ("Rainbow", "Sunny 晴天"), ("Candy", "Hi Bob 你好")]:
         pick(alice, hers, font)
         hers.type(INPUT, text)
         hers.expect(INPUT, text=text, objects=objects_in(text))
@@ -83,11 +83,11 @@ def prompts(tour: Tour) -> None:
     chat = bob.open_chat("alice").move_to(80, 100)
     chat.click("FontTabButton")
     chat.expect(SELECTOR, text="Candy")
-    for font, frame, name in [("Aurora", "LumoLevel", "level-prompt"), ("Royal Gold", "MembershipPrompt", "member-prompt")]:
+    for font, frame, name in [("Aurora", "LumoLevel", "level"), ("Royal Gold", "MembershipPrompt", "member")]:
         open_selector(bob, chat).click(font)
         prompt = bob.window(frame)
         chat.expect(SELECTOR, text="Candy")
-        tour.screenshot(name, chat, prompt)
+        tour.screenshot(f"{name}-prompt", chat, prompt)
         prompt.close()
 
 
