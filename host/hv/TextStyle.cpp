@@ -10,7 +10,10 @@ namespace
 {
 using Pixmill::Font;
 
-constexpr std::wstring_view kEllipsis = L"\u2026";
+constexpr std::wstring_view kEllipsis = L"...";
+
+// Chinese commas and stops, which no line begins with.
+constexpr std::wstring_view kClosingMarks = L"\u3001\u3002\uFF01\uFF09\uFF0C\uFF1A\uFF1B\uFF1F";
 
 // Chinese has no blanks, and breaks between any two characters.
 bool IsIdeographic(wchar_t ch)
@@ -31,6 +34,8 @@ size_t FindBreak(std::wstring_view paragraph, size_t nFitting)
 {
     for (size_t i = nFitting; i > 0; --i)
     {
+        if (kClosingMarks.find(paragraph[i]) != kClosingMarks.npos)
+            continue;
         if (paragraph[i] == L' ' || IsIdeographic(paragraph[i]) || IsIdeographic(paragraph[i - 1]))
             return i;
     }
