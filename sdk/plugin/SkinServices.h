@@ -32,6 +32,10 @@ struct ISkinService : IUnknown
     STDMETHOD(SetDWordValue)(const CZKStringW& strName, DWORD dwValue) = 0;
 };
 
+// How a background picture fills a window.
+constexpr int kSkinPictureCropped = 1;
+constexpr int kSkinPictureStretched = 2;
+
 DECLARE_UUID(ISkinSettingService, "1945EB32-8DC9-41E2-9C2A-76377A27E038");
 struct ISkinSettingService : IUnknown
 {
@@ -41,6 +45,10 @@ struct ISkinSettingService : IUnknown
     STDMETHOD(SetSkin)(int nType, DWORD dwId) = 0;
     STDMETHOD(ApplySkin)() = 0;
 };
+
+// The "dwUploadType" of ISkinEvents::OnUploadSkinInfo.
+constexpr DWORD kUploadSkin = 1;
+constexpr DWORD kUploadVisibility = 2;
 
 DECLARE_UUID(ISkinEvents, "3696732D-80FC-4866-8B59-51F2FA4D106A");
 struct ISkinEvents : IUnknown

@@ -6,6 +6,13 @@
 
 // Adornments
 
+#include "AdornData.h"
+#include "AdornLogicMgr.h"
+#include "ui/AdornConfigPage.h"
+#include "ui/AdornExt.h"
+#include "ui/AdornSlideBtn.h"
+#include "ui/AdornSwitchBtn.h"
+
 // Custom fonts
 
 #include "CFRichObj.h"
@@ -27,6 +34,12 @@
 namespace
 {
 constinit ObjectMapEntry g_objectMap[] = {
+    OBJECT_ENTRY(CAdornData),
+    OBJECT_ENTRY(CAdornLogicMgr),
+    OBJECT_ENTRY(CAdornExt),
+    OBJECT_ENTRY(CAdornSwitchBtn),
+    OBJECT_ENTRY(CAdornSlideBtn),
+    OBJECT_ENTRY(CAdornConfigPage),
     OBJECT_ENTRY(CZKAutoChangeHeadProvider),
     OBJECT_ENTRY(CZKCustomFontExtMgr),
     OBJECT_ENTRY(CZKSetCustomFontCtrl),
