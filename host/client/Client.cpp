@@ -1,5 +1,6 @@
 #include "Client.h"
 
+#include "adornment/AdornmentServices.h"
 #include "basekit/Runtime.h"
 #include "chatkit/Chats.h"
 #include "hublink/Directory.h"
@@ -114,6 +115,7 @@ void CClient::AddServices()
     host.AddService<ILayoutDataService>(MakeObject<CLayoutDataService>());
 
     // Adornments
+    AddAdornmentServices(*m_spWindows);
 
     // Custom fonts
     host.AddService<IUserConfigStore>(MakeObject<CUserConfigStore>(m_options.dwUin));
