@@ -1,9 +1,10 @@
 """Everything that the server offers beyond logins and chat."""
 
-from . import control, customfont, membership
+from . import adornment, control, customfont, membership
 
 FEATURES = [
     control.feature,
+    adornment.feature,
     customfont.feature,
     membership.feature,
 ]

@@ -2,6 +2,7 @@
 
 PARTS = [
     "client",
+    "adornment",
     "member",
     "font",
 ]
