@@ -573,6 +573,10 @@ HRESULT CAdornLogicMgr::OnURLCallback(IZKData* pInfo, const std::vector<AdornFil
     pRecord->SetSkinType(dwSkinKind);
     LOG_FLOW(kTagAdornment, L"[FLOW-] %lu - Synchronize timestamp, ts: %lu", dwUin, dwStamp);
 
+    // The window that is waiting asked before anyone knew that a custom skin is what it will have to show.
+    if (!IsSelf(dwUin) && dwVersion == kVersionSkin && dwSkinKind == SkinKind_Custom)
+        AddFetchTask({dwUin, AdornType_CustomSkin});
+
     if (IsSelf(dwUin) && dwSkinKind == SkinKind_Installed)
         RoamInstalledSkin(ReadFileId(pRecord, AdornType_CustomSkin));
     else if (IsSelf(dwUin) && dwSkinKind == SkinKind_Color)

@@ -201,7 +201,7 @@ HRESULT CAdornExt::OnAdornChangeEvt(ChangeEvtType type, DWORD dwUin)
 HRESULT CAdornExt::OnDataFetchedEvt(DWORD dwUin, BYTE cType)
 {
     const bool bOwn = dwUin == GetSelfUin();
-    if (cType == AdornType_InfoCard)
+    if (cType == AdornType_InfoCard || (cType == AdornType_CustomSkin && !bOwn))
     {
         RefreshInfoAdornment(dwUin);
         if (bOwn)

@@ -1,0 +1,162 @@
+#include "AdornTest.h"
+
+#include "ZipWriter.h"
+#include "chatkit/Chats.h"
+
+#include <basekit/Convert.h>
+
+#include <zlib.h>
+
+namespace
+{
+void AddChunk(CZKCommPack& png, const std::string& kindAndBody)
+{
+    const CZKBuffer bufChunk = ToBytes(kindAndBody);
+    png.AddDWord(static_cast<DWORD>(bufChunk.size() - 4));
+    png.AddBytes(bufChunk);
+    png.AddDWord(crc32(0, bufChunk.data(), static_cast<uInt>(bufChunk.size())));
+}
+} // namespace
+
+std::string MakePng(ARGB color)
+{
+    CZKBuffer bufRows;
+    for (int y = 0; y < 30; ++y)
+    {
+        bufRows.push_back(0);
+        for (int x = 0; x < 30; ++x)
+        {
+            const ARGB pixel = x >= 20 && y >= 20 ? kBlack : color;
+            bufRows.insert(bufRows.end(), {LOBYTE(pixel >> 16), LOBYTE(pixel >> 8), LOBYTE(pixel)});
+        }
+    }
+
+    CZKBuffer bufPacked(bufRows.size());
+    uLongf cbPacked = static_cast<uLongf>(bufPacked.size());
+    compress(bufPacked.data(), &cbPacked, bufRows.data(), static_cast<uLong>(bufRows.size()));
+
+    CZKCommPack png;
+    png.AddBytes(ToBytes("\x89PNG\r\n\x1A\n"));
+    AddChunk(png, "IHDR" + ToText(Bytes("0000001E 0000001E 08 02 00 00 00")));
+    AddChunk(png, "IDAT" + ToText({bufPacked.data(), cbPacked}));
+    AddChunk(png, "IEND");
+    return ToText(png.GetBufferOut());
+}
+
+AdornTest::AdornTest()
+{
+    m_server.controlBits = {103};
+    m_server.OnCommand(kCommand, [this](const CZKBuffer& bufRequest) { return AnswerStamps(bufRequest); });
+}
+
+void AdornTest::LoginAndFetch()
+{
+    Login();
+    Advance(3000);
+    m_server.Sync();
+}
+
+void AdornTest::Wear(DWORD dwUin, const std::string& id, ARGB color)
+{
+    std::string elements;
+    for (const char* pszPlace : {"aio", "selfinfo", "mininfo", "skin"})
+        elements += Offer(pszPlace, id, color);
+    SetFileList(dwUin, "<list version='1'>" + elements + "</list>");
+}
+
+void AdornTest::WearSkin(DWORD dwUin, SkinKind kind, const std::string& id, ARGB color)
+{
+    std::string element = Offer("skin", id, color);
+    element.insert(element.size() - 2, " id_type='" + std::to_string(kind) + "'");
+    SetFileList(dwUin, "<list version='2'>" + element + "</list>");
+}
+
+void AdornTest::SetFileList(DWORD dwUin, const std::string& xml)
+{
+    m_mapStamps[dwUin] = ++m_dwLastStamp;
+    m_mapLists[std::to_string(dwUin)] = xml;
+    m_server.Http().SetHandler(kListPath, [mapLists = m_mapLists](const HttpRequest& request) {
+        const auto it = mapLists.find(request.query.substr(request.query.rfind('=') + 1));
+        return it != mapLists.end() ? HttpReply{.body = it->second} : HttpReply{.nStatus = 404};
+    });
+}
+
+void AdornTest::Announce(DWORD dwUin, WORD wMessage)
+{
+    CZKCommPack push;
+    push.AddByte(1);
+    push.AddDWord(dwUin);
+    push.AddDWord(m_mapStamps[dwUin]);
+    m_server.Push(wMessage, push.GetBufferOut());
+}
+
+std::string AdornTest::Offer(const std::string& place, const std::string& id, ARGB color)
+{
+    CZipWriter package;
+    package.Add(place + ".png", MakePng(color));
+    package.Add(place + "_config.xml", "<grid left='10' top='10' right='520' bottom='470'/>");
+
+    const std::string path = "/package/" + place + "/" + std::to_string(color);
+    m_server.Http().SetReply(path, {.body = package.Finish()});
+    const std::string url = Util::Convert::Utf8FromWS(m_server.Http().Url(path).View());
+    return "<adorn_" + place + " file_id='" + id + "' url='" + url + "'/>";
+}
+
+std::vector<CZKBuffer> AdornTest::Bodies(BYTE cSubCmd)
+{
+    std::vector<CZKBuffer> vecBodies;
+    for (const auto& request : m_server.Requests(kCommand, cSubCmd))
+        vecBodies.push_back(request.bufBody);
+    return vecBodies;
+}
+
+size_t AdornTest::HttpCount(std::string_view pathPart)
+{
+    return std::ranges::count_if(m_server.Http().Requests(), [&](const HttpRequest& request) {
+        return request.path.find(pathPart) != pathPart.npos;
+    });
+}
+
+CElementRef AdornTest::OpenChat(DWORD dwUin)
+{
+    EXPECT_TRUE(Chats::Open(dwUin));
+    return Chat::Frame(dwUin);
+}
+
+bool AdornTest::ChatTurns(DWORD dwUin, ARGB color)
+{
+    return WaitFor([=] { return ChatColor(dwUin) == color; });
+}
+
+CComPtr<IAdornData> AdornTest::Record(DWORD dwUin)
+{
+    CComPtr<IAdornData> spRecord;
+    EXPECT_EQ(Adornments()->EnsureAdornData(dwUin, &spRecord), S_OK);
+    return spRecord;
+}
+
+HRESULT AdornTest::GetAdornment(DWORD dwUin, BYTE cType)
+{
+    CZKBSTR bsPicture;
+    BOOL bHasGrid = FALSE;
+    RECT rcGrid{};
+    return Adornments()->GetAdornment(dwUin, cType, &bsPicture, &bHasGrid, &rcGrid);
+}
+
+std::optional<CZKBuffer> AdornTest::AnswerStamps(const CZKBuffer& bufRequest) const
+{
+    if (bufRequest.at(0) != 1)
+        return std::nullopt;
+
+    CZKCommPack asked;
+    asked.SetBufferIn(std::span(bufRequest).subspan(3));
+    CZKCommPack reply;
+    reply.AddBytes(Bytes("01 00"));
+    reply.AddWord(static_cast<WORD>(asked.GetBytesLeft() / 4));
+    for (DWORD dwUin = 0; asked.GetDWord(dwUin);)
+    {
+        reply.AddDWord(dwUin);
+        reply.AddDWord(m_mapStamps.contains(dwUin) ? m_mapStamps.at(dwUin) : 0);
+    }
+    return reply.GetBufferOut();
+}

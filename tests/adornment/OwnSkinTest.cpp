@@ -1,0 +1,142 @@
+#include "AdornTest.h"
+
+#include "client/adornment/Skin.h"
+
+#include <basekit/FileSystem.h>
+
+using namespace testing;
+
+class OwnSkin : public AdornTest
+{
+protected:
+    static constexpr ARGB kDunes = 0xFFF9D2A8;
+
+    OwnSkin() { m_server.Self().setVasFlags = {kVasFlagAdornment}; }
+
+    // Custom skins lie outside the test's folders.
+    ~OwnSkin() override { FS::DeleteDirectory(m_strCustomFolder); }
+
+    void GiveCustomSkin(ARGB color)
+    {
+        const CZKStringW strPicture = Skin::Custom().strPicture;
+        m_strCustomFolder = strPicture.View().substr(0, strPicture.View().rfind(L'\\'));
+        WriteTestFile(strPicture, MakePng(color));
+    }
+
+    void ApplyOnSkinPage(LPCWSTR pszChoice)
+    {
+        Client().Windows().OpenSettingsPage(L"", L"strPageSkin");
+        Ui::Click(pszChoice);
+        Ui::Click(L"SettingsOk");
+    }
+
+    HRESULT ApplyCustomSkin(LPCWSTR pszId)
+    {
+        const CComPtr<IZKData> spSkin = Util::Data::CreateZKData();
+        spSkin->SetInt(L"SkinType", HostSkin_Custom);
+        spSkin->SetStr(L"strSkinID", pszId);
+        return Sink<ISkinEvents>()->OnApplySkin(spSkin);
+    }
+
+    CZKStringW m_strCustomFolder;
+};
+
+TEST_F(OwnSkin, AChoiceIsShownSentAndKept)
+{
+    LoginAndFetch();
+    OpenChat(kPlainUin);
+    ApplyOnSkinPage(L"Peach");
+    EXPECT_EQ(ChatColor(kPlainUin), AHSLtoARGB(0xFF12E6DC));
+    EXPECT_EQ(ReadAdornState(Record(kSelfUin)).dwSkinKind, SkinKind_Color);
+    m_server.Reply(kCommand, Bytes("05 00002711 00 00000000"));
+    EXPECT_TRUE(Logged(L"0x6,0x5收到回报"));
+
+    ApplyOnSkinPage(L"Plain");
+    ApplyOnSkinPage(L"Dunes");
+    EXPECT_THAT(Bodies(5), ElementsAre(Bytes("05 00002711 01 FF12E6DC"), Bytes("05 00002711 00"),
+                                       Bytes("05 00002711 02 0005 44756E6573")));
+    EXPECT_THAT(Bodies(6), AllOf(SizeIs(3), Each(Bytes("06 00002711 01"))));
+
+    Logout();
+    Login();
+    OpenChat(kPlainUin);
+    EXPECT_EQ(ChatColor(kPlainUin), kDunes);
+}
+
+TEST_F(OwnSkin, AnIdTravelsAsUtf8AndANonMembersSkinIsHidden)
+{
+    m_server.Self().dwFlags = 0;
+    Login();
+    const CComPtr<IZKData> spUpload = Util::Data::CreateZKData();
+    spUpload->SetByte(L"cSkinType", 2);
+    spUpload->SetStr(L"strSkinID", L"皮肤");
+    for (const DWORD dwUploadType : {1, 2, 3})
+    {
+        spUpload->SetDWord(L"dwUploadType", dwUploadType);
+        Sink<ISkinEvents>()->OnUploadSkinInfo(spUpload);
+    }
+    EXPECT_THAT(Bodies(5), ElementsAre(Bytes("05 00002711 02 0006 E79AAEE882A4")));
+    EXPECT_THAT(Bodies(6), ElementsAre(Bytes("06 00002711 00"), Bytes("06 00002711 01")));
+}
+
+TEST_F(OwnSkin, ACustomPictureIsUploadedAndItsStampTaken)
+{
+    m_server.Http().SetReply("/adornment/skin", {.headers = {{"X-Stamp", "4711"}}});
+    LoginAndFetch();
+    GiveCustomSkin(kBlue);
+    ApplyOnSkinPage(L"Your picture");
+    ASSERT_TRUE(WaitFor([&] { return ReadAdornState(Record(kSelfUin)).dwLocalTS == 4711; }));
+    EXPECT_EQ(m_server.Http().Requests("/adornment/skin").at(0).body, MakePng(kBlue));
+    EXPECT_THAT(Bodies(6), ElementsAre(Bytes("06 00002711 01")));
+    EXPECT_EQ(GetAdornment(kSelfUin, AdornType_CustomSkin), S_FALSE);
+    EXPECT_EQ(Ui::PixelAt(OpenChat(kPlainUin), 300, 50), kBlue);
+}
+
+TEST_F(OwnSkin, AChangedCustomPictureReplacesTheOldOneOrFails)
+{
+    Login();
+    for (const ARGB color : {kRed, kGreen})
+    {
+        GiveCustomSkin(color);
+        EXPECT_EQ(ApplyCustomSkin(L"own10001"), S_OK);
+        EXPECT_EQ(ReadTestFile(L"GlobalDataMisc:LumoVip\\AdornSkin\\own10001\\skin.png"), MakePng(color));
+    }
+
+    EXPECT_EQ(ApplyCustomSkin(L"missing"), E_FAIL);
+    EXPECT_EQ(ApplyCustomSkin(L"..\\customize\\own10001"), E_FAIL);
+    FailCalls(Call::File, L"RenameFile");
+    EXPECT_EQ(ApplyCustomSkin(L"own10001"), E_FAIL);
+    EXPECT_THAT(ListTree(L"GlobalDataMisc:LumoVip"), Not(Contains(HasSubstr("customize"))));
+}
+
+TEST_F(OwnSkin, ASkinRoamsButNotAtLoginIfTheUserSaysSo)
+{
+    m_server.Self().setMaskFlags = {kMaskNoSkinRoaming};
+    WearSkin(kSelfUin, SkinKind_Installed, "Dunes");
+    LoginAndFetch();
+    EXPECT_FALSE(Logged(L"New task appended"));
+
+    WearSkin(kSelfUin, SkinKind_Color, "65408");
+    Announce(kSelfUin, 0xCF);
+    OpenChat(kPlainUin);
+    ASSERT_TRUE(ChatTurns(kPlainUin, AHSLtoARGB(0xFF00FF80)));
+
+    WearSkin(kSelfUin, SkinKind_Installed, "Dunes");
+    Announce(kSelfUin, 0xCF);
+    ASSERT_TRUE(ChatTurns(kPlainUin, kDunes));
+    EXPECT_THAT(Bodies(5), IsEmpty()) << "what has come from the server isn't sent back";
+}
+
+TEST_F(OwnSkin, FriendsAdornmentsCanBeFadedAndHidden)
+{
+    Wear(kMemberUin, "1001", kRed);
+    LoginAndFetch();
+    OpenChat(kMemberUin);
+    const ARGB plain = ChatColor(kMemberUin);
+    ASSERT_TRUE(ChatTurns(kMemberUin, kRed));
+
+    ApplyOnSkinPage(L"50%");
+    EXPECT_NEAR(LOBYTE(ChatColor(kMemberUin)), (LOBYTE(kRed) + LOBYTE(plain)) / 2, 2);
+    ApplyOnSkinPage(L"ShowFriendAdornments");
+    EXPECT_EQ(ChatColor(kMemberUin), plain);
+}
