@@ -21,8 +21,9 @@
 template <class Event>
 struct EventTraits;
 
-template <class I, class... Parameters>
-struct EventTraits<HRESULT (STDMETHODCALLTYPE I::*)(Parameters...)>
+// Clang takes an interface's operations for noexcept, and GCC doesn't.
+template <class I, bool kNoExcept, class... Parameters>
+struct EventTraits<HRESULT (STDMETHODCALLTYPE I::*)(Parameters...) noexcept(kNoExcept)>
 {
     template <size_t N>
     using Parameter = std::tuple_element_t<N, std::tuple<Parameters...>>;
