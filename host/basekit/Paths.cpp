@@ -2,6 +2,8 @@
 
 #include "Diagnostics.h"
 
+#include <basekit/DeviceNames.h>
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -13,18 +15,6 @@ constexpr std::wstring_view kRootAlias = L"OSRoot:";
 
 std::mutex g_mutex;
 std::map<std::wstring, std::wstring, std::less<>> g_mapAliases;
-
-// Windows looks only at what comes before the first dot, less its closing blanks.
-bool IsDeviceName(std::wstring_view name)
-{
-    std::wstring stem(name.substr(0, name.find(L'.')));
-    stem.erase(stem.find_last_not_of(L' ') + 1);
-    if (stem.size() == 4 && std::wstring_view(L"0123456789¹²³").find(stem.back()) != stem.npos)
-        stem.back() = L'#';
-
-    constexpr LPCWSTR kDevices[] = {L"CON", L"PRN", L"AUX", L"NUL", L"COM#", L"LPT#", L"CONIN$", L"CONOUT$"};
-    return std::ranges::any_of(kDevices, [&](LPCWSTR pszDevice) { return _wcsicmp(stem.c_str(), pszDevice) == 0; });
-}
 
 bool IsOrdinaryName(std::wstring_view name)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <com/Object.h>
+#include "ClassIds.h"
+
 #include <hublink/DataReport.h>
 
 inline constexpr DWORD kFavoriteReportId = 0x38000013;
@@ -18,10 +19,10 @@ enum class FavoriteCounter : BYTE
 };
 
 // The codec of the data report that counts how the uploads and downloads of favourites end.
-class CZKFavoriteReport : public CComObjectRootEx<CComMultiThreadModel>, public CZKDataReportCodecBase
+class CZKFavoriteReport : public CComCoClass<CLSID_ZKFavoriteReport>, public CZKDataReportCodecBase
 {
 public:
-    using Interfaces = InterfaceMap<IZKDataReportCodecExt>;
+    using Interfaces = InterfaceMap<IZKDataReportCodecExt, IProvideClassInfo>;
 
     static void Increment(FavoriteCounter counter);
 
