@@ -5,4 +5,5 @@ PARTS = [
     "adornment",
     "member",
     "font",
+    "favorites",
 ]
