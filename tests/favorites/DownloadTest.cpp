@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include <bit>
+
 using namespace testing;
 
 namespace
@@ -25,7 +27,7 @@ std::string Folder(const std::string& name, const std::string& items)
 class CShellSpy
 {
 public:
-    CShellSpy() { Redirect(reinterpret_cast<void*>(&Record)); }
+    CShellSpy() { Redirect(std::bit_cast<void*>(&Record)); }
     ~CShellSpy() { Redirect(m_pfnReal); }
 
     static inline std::vector<std::wstring> s_vecCalls;
@@ -53,7 +55,7 @@ private:
         WriteProcessMemory(GetCurrentProcess(), m_ppSlot, &pfnTarget, sizeof(void*), nullptr);
     }
 
-    void* m_pfnReal = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"shell32.dll"), "ShellExecuteW"));
+    void* m_pfnReal = std::bit_cast<void*>(GetProcAddress(GetModuleHandleW(L"shell32.dll"), "ShellExecuteW"));
     void** m_ppSlot = FindImportSlot(m_pfnReal);
 };
 
@@ -83,7 +85,7 @@ TEST_F(FavoritesDownload, LeadsFromTheQuestionThroughTheWaitToTheBrowser)
     EXPECT_FALSE(Ui::Find(L"gifUpLoad"));
 
     Ui::Click(L"Download");
-    EXPECT_THAT(Ui::Texts(L"DownLoadDlg"), ElementsAre(_, L"Downloading your favorites…", L"Cancel"));
+    EXPECT_THAT(Ui::Texts(L"DownLoadDlg"), ElementsAre(_, L"Downloading your favourites…", L"Cancel"));
     EXPECT_TRUE(Ui::Find(L"gifUpLoad") && !Ui::Find(L"AlertIcon"));
 
     Http().Release(kEndpoint);

@@ -109,5 +109,5 @@ TEST_F(FavoritesOnTheRealServer, AllThreeVerdictsCanBeSeen)
     uploadLinks(5);
     EXPECT_THAT(Prompt(), EndsWith(L"New: 3, already there: 2"));
     uploadLinks(23);
-    EXPECT_THAT(Ui::Texts(L"MessageBox"), Contains(HasSubstr(L"up to 20 favorites, so 3 of yours")));
+    EXPECT_THAT(Ui::Texts(L"MessageBox"), Contains(HasSubstr(L"up to 20 favourites, so 3 of yours")));
 }

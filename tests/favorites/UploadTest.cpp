@@ -78,7 +78,7 @@ TEST_F(FavoritesUpload, LeadsFromTheQuestionThroughTheWaitToThePage)
     EXPECT_THAT(Ui::Texts(L"UpLoadDlg"), ElementsAre(_, _, _, L"Upload", L"Cancel"));
     StartHeldUpload();
     EXPECT_FALSE(Ui::FindFrame(L"UpLoadDlg"));
-    EXPECT_EQ(Prompt(), L"Uploading your favorites…");
+    EXPECT_EQ(Prompt(), L"Uploading your favourites…");
     EXPECT_TRUE(ListIsOnDisk());
 
     Http().Release(kEndpoint);
@@ -173,7 +173,7 @@ TEST_F(FavoritesUpload, TellsWhatTheServerStored)
         m_server.UpdateUser(kSelfUin);
         TakeReports();
         Upload();
-        EXPECT_THAT(Ui::Texts(L"MessageBox"), Contains(HasSubstr(L"up to 10 favorites, so 2 of yours")));
+        EXPECT_THAT(Ui::Texts(L"MessageBox"), Contains(HasSubstr(L"up to 10 favourites, so 2 of yours")));
         EXPECT_FALSE(Ui::FindFrame(L"UpLoadSuccessDlg"));
         EXPECT_EQ(TakeReports(), (dwFlags ? Texts{kReportOk} : Texts{kReportOk, kReportOverLimit}));
     }

@@ -1,38 +1,30 @@
 #include "ObjectMap.h"
 
-// Core
-
-#include "LumoVipEntry.h"
-
-// Adornments
-
 #include "AdornData.h"
 #include "AdornLogicMgr.h"
+#include "AutoChangeHeadProvider.h"
+#include "CFRichObj.h"
+#include "CFStaticRichObj.h"
+#include "CustomFontExtMgr.h"
+#include "CustomFontLogicMgr.h"
+#include "LumoVipEntry.h"
+#include "LumoVipMiscExtMgr.h"
+#include "SafeSpecialArea.h"
+#include "SetCustomFontCtrl.h"
+#include "data/CFDataStorageMgr.h"
+#include "data/CFNetWorkMgr.h"
+#include "entry/VipEntryMgr.h"
+#include "favorites/FavoriteReport.h"
+#include "favorites/OnlineFavorite.h"
+#include "tip/VipTipMgr.h"
 #include "ui/AdornConfigPage.h"
 #include "ui/AdornExt.h"
 #include "ui/AdornSlideBtn.h"
 #include "ui/AdornSwitchBtn.h"
 
-// Custom fonts
-
-#include "CFRichObj.h"
-#include "CFStaticRichObj.h"
-#include "CustomFontExtMgr.h"
-#include "CustomFontLogicMgr.h"
-#include "SetCustomFontCtrl.h"
-#include "data/CFDataStorageMgr.h"
-#include "data/CFNetWorkMgr.h"
-
-// Membership
-
-#include "AutoChangeHeadProvider.h"
-#include "LumoVipMiscExtMgr.h"
-#include "SafeSpecialArea.h"
-#include "entry/VipEntryMgr.h"
-#include "tip/VipTipMgr.h"
-
 namespace
 {
+// clang-format off
 constinit ObjectMapEntry g_objectMap[] = {
     OBJECT_ENTRY(CAdornData),
     OBJECT_ENTRY(CAdornLogicMgr),
@@ -53,8 +45,11 @@ constinit ObjectMapEntry g_objectMap[] = {
     OBJECT_ENTRY(CZKVipTipMgr),
     OBJECT_ENTRY(CZKSafeSpecialArea),
     OBJECT_ENTRY(CLumoVipMiscExtMgr),
+    OBJECT_ENTRY(CZKFavoriteReport),
+    OBJECT_ENTRY(CZKOnlineFavorite),
 };
-}
+// clang-format on
+} // namespace
 
 std::span<ObjectMapEntry> GetObjectMap()
 {

@@ -12,12 +12,12 @@ HRESULT ShowDialog(std::unique_ptr<Dialog>& pDialog)
 }
 } // namespace
 
-HRESULT CZKOnlineFavorite::UpLoad()
+STDMETHODIMP CZKOnlineFavorite::UpLoad()
 {
     return ShowDialog(m_pUploadWnd);
 }
 
-HRESULT CZKOnlineFavorite::DownLoad()
+STDMETHODIMP CZKOnlineFavorite::DownLoad()
 {
     return ShowDialog(m_pDownloadWnd);
 }
