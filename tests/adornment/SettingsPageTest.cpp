@@ -1,6 +1,7 @@
 #include "AdornTest.h"
 
 #include "AdornHelper.h"
+#include "chatkit/Chats.h"
 
 using namespace testing;
 
@@ -190,4 +191,27 @@ TEST_F(AdornSettings, ACatalogueThatDoesNotLoadSaysSo)
     Login();
     AdornHelper::OpenAdornSettingPage();
     EXPECT_TRUE(WaitFor([] { return Ui::Find(L"The page can't be loaded.") != nullptr; }));
+}
+
+TEST_F(AdornSettings, NoFailingHostCallDoesLastingHarm)
+{
+    Wear(kMemberUin, "1001", kRed);
+    LoginAndFetch();
+    OpenChat(kMemberUin);
+    ASSERT_TRUE(ChatTurns(kMemberUin, kRed));
+
+    for (size_t nCall = 1;; ++nCall)
+    {
+        Chats::Close(kMemberUin);
+        FailNthCall(nCall);
+        Chats::Open(kMemberUin);
+        AdornHelper::OpenAdornSettingPage();
+        const bool bFailed = !FailedCalls().empty();
+        StopFailing();
+        if (const auto spDialog = Ui::FindFrame(L"Settings"))
+            spDialog->Close(IDCANCEL);
+        if (!bFailed)
+            break;
+    }
+    EXPECT_EQ(ChatColor(kMemberUin), kRed);
 }
