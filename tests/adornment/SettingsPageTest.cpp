@@ -150,7 +150,9 @@ TEST_F(AdornSettings, ANonMemberIsToldOfMembershipThreeTimes)
 TEST_F(AdornSettings, ALevelThatIsTooLowHidesTheAdornmentFromFriends)
 {
     OpenAsNonMember();
-    Apply(L"Level");
+    Ui::Click(L"Level");
+    Ui::Click(L"SettingsOk");
+    ReplyToChange("04 01 00000023");
     EXPECT_THAT(Ui::Text(L"LumoLevel_Prompt"), HasSubstr(L"for level 30, and you are at level 20"));
     EXPECT_THAT(Bodies(6), ElementsAre(Bytes("06 00002711 00")));
     EXPECT_THAT(Bodies(4), SizeIs(1));

@@ -157,7 +157,12 @@ void CSettingsDialog::Settle()
 
     m_bApplying = std::ranges::any_of(m_vecTabs, [](const Tab& tab) { return tab.nAwaited > 0; });
     UpdateButtons();
-    if (!m_bApplying && m_bThenClose)
+
+    // A prompt that a page has opened would close with the dialog, unread.
+    const auto isOwnPrompt = [this](CFrame* pFrame) {
+        return pFrame->GetKind() == Kind::Dialog && GetWindow(pFrame->Window(), GW_OWNER) == Window();
+    };
+    if (!m_bApplying && m_bThenClose && std::ranges::none_of(OpenFrames(), isOwnPrompt))
         Close(IDOK);
 }
 
