@@ -362,7 +362,7 @@ HRESULT CAdornLogicMgr::CallExtensions(UINT uId)
         return E_INVALIDARG;
 
     // By index and by value: a listener may finish further tasks.
-    for (size_t i = 0; i < m_vecCallExt.size(); ++i)
+    for (size_t i = 0; i < m_vecCallExt.size(); ++i) // NOLINT(modernize-loop-convert)
     {
         const auto [dwUin, cType] = m_vecCallExt[i];
         LOG_FLOW(kTagAdornment, L"[ASYNC-] %lu - CallExt::OnDataFetchedEvt(), AdornType: %lu", dwUin, cType);

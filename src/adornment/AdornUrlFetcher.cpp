@@ -127,7 +127,7 @@ void CAdornUrlFetcher::OnDownloaded(const DWORD& dwUin, CZKHttpDownload& downloa
 
     const DWORD dwVersion = GetVersion(spList);
     std::vector<AdornFileItem> vecItems;
-    for (BYTE cType = 0; cType < std::size(kListElements); ++cType)
+    for (BYTE cType = 0; cType <= AdornType_Skin; ++cType)
     {
         AdornFileItem item = ParseItem(dwUin, spList, cType);
         if (dwVersion == kVersionPictures || cType == AdornType_Skin)
