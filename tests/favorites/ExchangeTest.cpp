@@ -1,4 +1,5 @@
 #include "FavoritesTest.h"
+#include "TestProcess.h"
 
 #include <basekit/Convert.h>
 #include <basekit/FileSystem.h>
@@ -31,8 +32,7 @@ protected:
     {
         constexpr DWORD kElias = 10005; // not a member
         m_options.dwUin = kElias;
-        m_options.strServer = _wgetenv(L"LUMO_TEST_SERVER");
-        ASSERT_FALSE(m_options.strServer.IsEmpty()) << "scripts/test starts the server and sets LUMO_TEST_SERVER.";
+        m_options.strServer = RealServer();
         Connect();
     }
 

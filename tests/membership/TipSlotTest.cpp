@@ -1,6 +1,6 @@
+#include "TestProcess.h"
 #include "WelcomeTipTest.h"
 
-#include <com/Handle.h>
 #include <plugin/TipServices.h>
 
 #include <cstring>
@@ -31,48 +31,6 @@ std::string AsDigits(std::span<const LONG> slots)
         digits += std::to_string(nSlot);
     return digits;
 }
-
-// A LumoHost.exe that logs in to the real server.
-class CClientProcess
-{
-public:
-    CClientProcess(DWORD dwUin, const CZKStringW& strDataFolder) : m_strLog(strDataFolder + L"\\lumo.log")
-    {
-        std::wstring command(CZKStringW::Format(L"LumoHost.exe --user %lu --server %s --data \"%s\"", dwUin,
-                                                _wgetenv(L"LUMO_TEST_SERVER"), strDataFolder.GetString())
-                                 .View());
-        STARTUPINFOW startup{.cb = sizeof(startup)};
-        PROCESS_INFORMATION process{};
-        EXPECT_TRUE(
-            CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-        const Handle thread(process.hThread);
-        m_process.reset(process.hProcess);
-    }
-
-    ~CClientProcess() { TerminateProcess(m_process.get(), 1); }
-
-    // A visible one, or null.
-    HWND Window(LPCWSTR pszTitle) const
-    {
-        for (HWND hWnd = nullptr; (hWnd = FindWindowExW(nullptr, hWnd, nullptr, pszTitle));)
-        {
-            DWORD dwProcess = 0;
-            GetWindowThreadProcessId(hWnd, &dwProcess);
-            if (dwProcess == GetProcessId(m_process.get()) && IsWindowVisible(hWnd))
-                return hWnd;
-        }
-        return nullptr;
-    }
-
-    bool HasEnded() const { return WaitForSingleObject(m_process.get(), 0) == WAIT_OBJECT_0; }
-    std::string Log() const { return ReadTestFile(m_strLog); }
-
-private:
-    using Handle = UniqueHandle<HANDLE, CloseHandle>;
-
-    const CZKStringW m_strLog;
-    Handle m_process;
-};
 
 using TwoClients = RuntimeTest;
 } // namespace
@@ -131,17 +89,17 @@ TEST_F(WelcomeTip, AllTenPositionsAreOnTheScreenAndApart)
 
 TEST_F(TwoClients, TakePositionsOneAndTwoThroughTheSharedSection)
 {
-    ASSERT_TRUE(_wgetenv(L"LUMO_TEST_SERVER")) << "scripts/test starts the server and sets LUMO_TEST_SERVER.";
-    const CClientProcess clients[] = {{10001, DataFolder() + L"\\alice"}, {10002, DataFolder() + L"\\bob"}};
-    for (const CClientProcess& client : clients)
+    const CZKStringW folders[] = {DataFolder() + L"\\alice", DataFolder() + L"\\bob"};
+    const CTestProcess clients[] = {{10001, RealServer(), folders[0]}, {10002, RealServer(), folders[1]}};
+    for (const CTestProcess& client : clients)
         ASSERT_TRUE(WaitFor([&] { return client.Window(L"Welcome back") != nullptr; }));
 
     std::vector<std::string> vecLogs;
-    for (const CClientProcess& client : clients)
+    for (const CTestProcess& client : clients)
     {
         PostMessageW(client.Window(L"Lumo"), WM_CLOSE, 0, 0);
-        ASSERT_TRUE(WaitFor([&] { return client.HasEnded(); }));
-        vecLogs.push_back(client.Log());
+        ASSERT_TRUE(WaitFor([&] { return client.ExitCode().has_value(); }));
+        vecLogs.push_back(ReadTestFile(folders[vecLogs.size()] + L"\\lumo.log"));
     }
 
     // Each frees its slot on the way out.

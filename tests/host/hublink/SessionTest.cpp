@@ -1,4 +1,5 @@
 #include "HublinkTest.h"
+#include "TestProcess.h"
 #include "hublink/Directory.h"
 
 #include <basekit/Convert.h>
@@ -158,8 +159,7 @@ TEST_F(Login, AnEventMayLogOut)
 
 TEST_F(Login, WorksAgainstTheRealServer)
 {
-    const CZKStringW strServer = _wgetenv(L"LUMO_TEST_SERVER");
-    ASSERT_FALSE(strServer.IsEmpty()) << "scripts/test starts the server and sets LUMO_TEST_SERVER.";
+    const CZKStringW strServer = RealServer();
     constexpr DWORD kFrank = 10006;
     EXPECT_EQ(LogIn(strServer, 7), LoginResult::UnknownUser);
     ASSERT_EQ(LogIn(strServer, kFrank), LoginResult::Ok);
