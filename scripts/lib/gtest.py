@@ -1,16 +1,21 @@
 """Running a preset's GoogleTest programs under Wine, and judging what they print."""
 
+import os
 import re
 import time
+from concurrent.futures import ThreadPoolExecutor
+from contextlib import ExitStack
 from dataclasses import dataclass
 from pathlib import Path
+from queue import SimpleQueue
 
 from .process import capture
 from .project import Failure, bin_folder
 from .services import local_server, private_display
 from .tally import Tally, report
-from .wine import wine_session
+from .wine import Wine, made_prefix, twin_prefix, wine_session
 
+MAX_LANES = 6
 TEST_START = re.compile(r"(?=\[ RUN      \] )")
 TEST_END = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] ")
 PROGRAM_END = re.compile(r"\[==========\] \d+ tests? from \d+ test suites? ran\.")
@@ -38,17 +43,35 @@ class Selection:
 
 
 def run_tests(preset: str, selection: Selection, time_limit: int, prefix: Path | None = None) -> Tally:
-    """Runs the programs one after another, since they share the display's focus and the registry."""
+    """Runs the programs side by side. They use the focus, the registry and the server, so each lane has its own."""
+    # The largest programs tend to take longest, so they start first.
+    programs = sorted(bin_folder(preset).glob(f"{selection.program or '*'}_tests.exe"),
+                      key=lambda program: program.stat().st_size, reverse=True)
+    prefix = made_prefix(preset, prefix)
+    lane_count = max(1, min(len(programs), len(os.sched_getaffinity(0)), MAX_LANES))
+    free_lanes: SimpleQueue[Wine] = SimpleQueue()
+
+    def open_lane(lane: ExitStack) -> None:
+        display, address = lane.enter_context(private_display()), lane.enter_context(local_server())
+        wine = lane.enter_context(wine_session(preset, display, lane.enter_context(twin_prefix(prefix))))
+        free_lanes.put(Wine(wine.loader, wine.environment | {"LUMO_TEST_SERVER": address}))
+
+    def run(program: Path) -> tuple[str, Tally, float, str]:
+        wine, started = free_lanes.get(), time.monotonic()
+        command = [wine.loader, program, f"--gtest_filter={selection.gtest_filter}", "--gtest_color=no"]
+        tally, details = _judge(*capture(command, time_limit, env=wine.environment, cwd=program.parent))
+        free_lanes.put(wine)
+        return f"{preset} {program.name.removesuffix('_tests.exe')}/", tally, time.monotonic() - started, details
+
     total = Tally()
-    with private_display() as display, local_server() as address, wine_session(preset, display, prefix) as wine:
-        environment = wine.environment | {"LUMO_TEST_SERVER": address}
-        for program in sorted(bin_folder(preset).glob(f"{selection.program or '*'}_tests.exe")):
-            started = time.monotonic()
-            command = [wine.loader, program, f"--gtest_filter={selection.gtest_filter}", "--gtest_color=no"]
-            tally, details = _judge(*capture(command, time_limit, env=environment, cwd=program.parent))
+    with ThreadPoolExecutor(lane_count) as pool, ExitStack() as stack:
+        lanes = [stack.enter_context(ExitStack()) for _ in range(lane_count)]
+        # Closing the lanes ends the programs that run; none may start after that.
+        stack.callback(pool.shutdown, wait=False, cancel_futures=True)
+        list(pool.map(open_lane, lanes))
+        for name, tally, seconds, details in pool.map(run, programs):
             if tally or details:
-                name = f"{preset} {program.name.removesuffix('_tests.exe')}/"
-                total += report(name, tally, time.monotonic() - started, details)
+                total += report(name, tally, seconds, details)
     if not total:
         raise Failure("No test was found.")
     return total

@@ -3,6 +3,7 @@
 It has no disk of its own: Debian's kernel boots into this machine's files, of which it may change only the checkout.
 """
 
+import os
 import re
 import shlex
 import shutil
@@ -18,6 +19,7 @@ KERNEL = BUILD / "guest-kernel"
 MODULES = ("virtio_ring", "virtio", "virtio_pci_modern_dev", "virtio_pci_legacy_dev", "virtio_pci",
            "netfs", "fscache", "9pnet", "9pnet_virtio", "9p")
 GUEST_SECONDS = 3600
+MAX_PROCESSORS = 6
 
 # The checkout is mounted last, since it may lie under /tmp. The command's output leaves by the second serial port.
 INIT = """#!/busybox sh
@@ -47,8 +49,9 @@ def run_in_guest(command: Sequence[str]) -> str:
     with tempfile.TemporaryDirectory(dir=BUILD) as name:
         folder = Path(name)
         _make_initramfs(folder, command)
+        processors = min(len(os.sched_getaffinity(0)), MAX_PROCESSORS)
         console, problem = capture([
-            "qemu-system-x86_64", "-accel", "tcg,thread=multi", "-smp", "4", "-m", "3G",
+            "qemu-system-x86_64", "-accel", "tcg,thread=multi", "-smp", str(processors), "-m", "4G",
             "-nodefaults", "-display", "none", "-no-reboot", "-nic", "none",
             "-kernel", KERNEL / "vmlinuz", "-initrd", "initramfs",
             "-append", "console=ttyS0 quiet panic=-1 mitigations=off",

@@ -70,8 +70,7 @@ def test_everything(time_limit: int) -> Tally:
     with (tempfile.TemporaryFile("w+", errors="replace") as output,
           background([*THIS_COMMAND, f"--time-limit={time_limit}", "win32"], stdout=output) as win32):
         total += test_preset("win64-checked", Selection(), time_limit)
-        if (ROOT / "tests/server").exists():
-            total += step("server", test_server)
+        total += step("server", test_server)
         total += step("tour", test_tour)
         win32.wait()
         output.seek(0)

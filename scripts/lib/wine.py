@@ -3,13 +3,16 @@
 import ctypes
 import fcntl
 import os
+import shutil
 import subprocess
+import tempfile
 from collections.abc import Iterator
 from contextlib import contextmanager
 from dataclasses import dataclass
 from pathlib import Path
 
 from .project import BUILD, Failure
+from .services import private_display
 
 # Debian's `wine` prefers the 32-bit loader even where the kernel can't run it, so the loaders are called directly.
 LOADERS = {"win32": "/usr/lib/wine/wine", "win64": "/usr/lib/wine/wine64"}
@@ -55,7 +58,7 @@ def wine_session(preset: str, display: str, prefix: Path | None = None) -> Itera
 
     A prefix serves one display at a time, so a second session in the same prefix waits for the first.
     """
-    prefix = prefix or BUILD / preset / "wine"
+    prefix = prefix or _usual_prefix(preset)
     prefix.mkdir(parents=True, exist_ok=True)
     wine = describe_wine(preset, display, prefix)
     with open(prefix / "session.lock", "w") as lock:
@@ -66,6 +69,31 @@ def wine_session(preset: str, display: str, prefix: Path | None = None) -> Itera
             yield wine
         finally:
             _stop(wine)
+
+
+def made_prefix(preset: str, prefix: Path | None = None) -> Path:
+    """The prefix, which has been booted at least once."""
+    prefix = prefix or _usual_prefix(preset)
+    if not (prefix / "complete").exists():
+        with private_display() as display, wine_session(preset, display, prefix):
+            pass
+    return prefix
+
+
+@contextmanager
+def twin_prefix(prefix: Path) -> Iterator[Path]:
+    """A prefix that costs next to nothing: it has a registry and processes of its own, and the other's drives."""
+    with tempfile.TemporaryDirectory() as name:
+        twin = Path(name)
+        for file in [*prefix.glob("*.reg"), prefix / ".update-timestamp", prefix / "complete"]:
+            shutil.copy(file, twin)
+        shutil.copytree(prefix / "dosdevices", twin / "dosdevices", symlinks=True)
+        (twin / "drive_c").symlink_to(prefix / "drive_c")
+        yield twin
+
+
+def _usual_prefix(preset: str) -> Path:
+    return BUILD / preset / "wine"
 
 
 def _has_window_manager(display: str) -> bool:
