@@ -85,7 +85,7 @@ TEST_F(FavoritesDownload, LeadsFromTheQuestionThroughTheWaitToTheBrowser)
     EXPECT_FALSE(Ui::Find(L"gifUpLoad"));
 
     Ui::Click(L"Download");
-    EXPECT_THAT(Ui::Texts(L"DownLoadDlg"), ElementsAre(_, L"Downloading your favourites…", L"Cancel"));
+    EXPECT_THAT(Ui::Texts(L"DownLoadDlg"), ElementsAre(_, L"Downloading your favourites...", L"Cancel"));
     EXPECT_TRUE(Ui::Find(L"gifUpLoad") && !Ui::Find(L"AlertIcon"));
 
     Http().Release(kEndpoint);

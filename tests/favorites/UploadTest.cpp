@@ -78,7 +78,7 @@ TEST_F(FavoritesUpload, LeadsFromTheQuestionThroughTheWaitToThePage)
     EXPECT_THAT(Ui::Texts(L"UpLoadDlg"), ElementsAre(_, _, _, L"Upload", L"Cancel"));
     StartHeldUpload();
     EXPECT_FALSE(Ui::FindFrame(L"UpLoadDlg"));
-    EXPECT_EQ(Prompt(), L"Uploading your favourites…");
+    EXPECT_EQ(Prompt(), L"Uploading your favourites...");
     EXPECT_TRUE(ListIsOnDisk());
 
     Http().Release(kEndpoint);
