@@ -1,5 +1,6 @@
 #include "TestProcess.h"
 #include "WelcomeTipTest.h"
+#include "client/membership/TipWindow.h"
 
 #include <plugin/TipServices.h>
 
@@ -64,6 +65,26 @@ TEST_F(WelcomeTip, TakesTheSlotPastTheHighestAndNeverLeavesTheTable)
         expected[nPosition - 1] = '0';
         EXPECT_EQ(AsDigits(slots), expected);
     }
+    std::ranges::fill(slots, 0);
+}
+
+TEST_F(WelcomeTip, ClosedBeforeItHasAPlaceLeavesTheSlotsAlone)
+{
+    Login();
+    Show(MakeReply({}));
+    ASSERT_TRUE(Tip());
+    const CComPtr<ITipWindowEvents> spSink = static_cast<CTipWindow*>(Tip().Get())->Sink();
+    Ui::CloseFrame(Tip());
+
+    // Another client takes the place that was ours.
+    const std::span<LONG> slots = FindSlots();
+    slots[0] = 1;
+
+    ASSERT_EQ(Service<ITipsService>()->OpenTipWindow(spSink, Util::Data::CreateZKData(), L"", 0, 0, 0), S_OK);
+    OpenWindowsOf<CTipWindow>().at(0)->Close(IDCANCEL);
+    EXPECT_EQ(AsDigits(slots), "10000000000");
+    Runtime::RunUntilIdle();
+    EXPECT_EQ(AsDigits(slots), "10000000000");
     std::ranges::fill(slots, 0);
 }
 

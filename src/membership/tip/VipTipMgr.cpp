@@ -204,25 +204,39 @@ HRESULT CZKVipTipMgr::OnTipWindowDestroyed(IHVDialogElement*, IZKData*)
     if (!IsSelfMember())
         OnReport(L"0x80018a7");
 
-    TipSlots::Free(m_nTipsPosition);
+    FreeSlot();
     LogSlots(L"Destroy以后", m_nTipsPosition);
     return S_OK;
 }
 
 HRESULT CZKVipTipMgr::OnIdleShowTip(UINT)
 {
+    // The window has gone already, and nobody would free a slot that is taken now.
+    if (!m_spFrame)
+        return S_OK;
+
     ShowPersonalImage();
 
     BOOL bVisible = FALSE;
-    if (m_spFrame)
-        m_spFrame->IsVisible(&bVisible);
+    m_spFrame->IsVisible(&bVisible);
     if (!bVisible)
+    {
+        FreeSlot();
         m_nTipsPosition = TipSlots::ChoosePosition();
+    }
 
     TipSlots::Take(m_nTipsPosition);
+    m_bHoldsSlot = TRUE;
     LogSlots(L"Show之前", m_nTipsPosition);
     Util::Misc::GetLogicThreadLoop().PostTask(m_tasks.NewTask(&CZKVipTipMgr::PostTipPosition));
     return S_OK;
+}
+
+// Until a window has been given its place, the slot at our position may be another client's.
+void CZKVipTipMgr::FreeSlot()
+{
+    if (std::exchange(m_bHoldsSlot, FALSE))
+        TipSlots::Free(m_nTipsPosition);
 }
 
 void CZKVipTipMgr::ShowPersonalImage()
@@ -249,6 +263,6 @@ void CZKVipTipMgr::PostTipPosition()
 
 void CZKVipTipMgr::SetTipPosition()
 {
-    if (CComPtr<ITipsService> spTips; GetTipsService(&spTips))
+    if (CComPtr<ITipsService> spTips; m_spFrame && GetTipsService(&spTips))
         spTips->SetTipWindowPosition(m_spFrame, 0, m_nTipsPosition);
 }

@@ -41,6 +41,7 @@ private:
 
     // Its place on the screen
     HRESULT OnIdleShowTip(UINT);
+    void FreeSlot();
     void ShowPersonalImage();
     void PostTipPosition();
     void SetTipPosition();
@@ -54,6 +55,7 @@ private:
     CComPtr<IHVDialogElement> m_spFrame;
     ComSinkHolder<CZKVipTipMgr, IZKIdleCallback> m_idleSink{this};
     int m_nTipsPosition = 1;
+    BOOL m_bHoldsSlot = FALSE;
     DWORD m_dwShowFlag = 1;
     CHVEventListenerHelper<CZKVipTipMgr> m_listener{this};
     OwnerTaskFactory<CZKVipTipMgr> m_tasks{this};
