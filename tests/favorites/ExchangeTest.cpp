@@ -1,3 +1,4 @@
+#include "ClassIds.h"
 #include "FavoritesTest.h"
 #include "TestProcess.h"
 
@@ -74,6 +75,26 @@ TEST_F(FavoritesExchange, TheCountersReachTheServerUnderTheirTags)
     EXPECT_TRUE(vecReports[0].dwId == 0x38000013 && vecReports[0].wVersion == 2);
     EXPECT_EQ(vecReports[0].bufCounters, Bytes("01 00 02 00 01  02 00 02 00 00  03 00 02 00 01 "
                                                "04 00 02 00 02  05 00 02 00 00  06 00 02 00 02"));
+}
+
+TEST_F(FavoritesExchange, TheFramesGoWithTheService)
+{
+    const auto pfnGetClassObject = std::bit_cast<decltype(&DllGetClassObject)>(
+        GetProcAddress(GetModuleHandleW(L"LumoVip.dll"), "DllGetClassObject"));
+    CComPtr<IClassFactory> spFactory;
+    CComPtr<IOnlineFavorite> spFavorites;
+    ASSERT_EQ(pfnGetClassObject(CLSID_ZKOnlineFavorite, IID_PPV_ARGS(&spFactory)), S_OK);
+    ASSERT_EQ(spFactory->CreateInstance(nullptr, IID_PPV_ARGS(&spFavorites)), S_OK);
+
+    spFavorites->UpLoad();
+    Ui::Click(L"Ok_Btn");
+    ASSERT_TRUE(WaitFor(ShowsFailure));
+    spFavorites->UpLoad();
+    spFavorites->DownLoad();
+
+    spFavorites.Release();
+    for (const LPCWSTR pszFrame : {L"UpLoadDlg", L"UpLoadFailedDlg", L"DownLoadDlg"})
+        EXPECT_FALSE(Ui::FindFrame(pszFrame)) << std::wstring(pszFrame);
 }
 
 TEST_F(FavoritesOnTheRealServer, ATreeGoesUpAndComesDownTheSame)

@@ -44,6 +44,7 @@ CDownLoadFileWnd::CDownLoadFileWnd()
 
 CDownLoadFileWnd::~CDownLoadFileWnd()
 {
+    m_listener.RemoveAllListeners(); // or the frame would call back as it closes
     m_transfer.CancelDownload();
 }
 

@@ -14,6 +14,11 @@ public:
         LPCWSTR pszName;
     };
 
+    CFavoriteFrame() = default;
+    CFavoriteFrame(const CFavoriteFrame&) = delete;
+    CFavoriteFrame& operator=(const CFavoriteFrame&) = delete;
+    ~CFavoriteFrame() { Close(); }
+
     // Closes the frame that was open. The new one is hidden.
     bool Build(LPCWSTR pszLayout);
     bool IsOpen() const { return m_spFrame; }

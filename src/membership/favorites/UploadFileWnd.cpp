@@ -30,6 +30,7 @@ CUploadFileWnd::CUploadFileWnd()
 
 CUploadFileWnd::~CUploadFileWnd()
 {
+    m_listener.RemoveAllListeners(); // or the frames would call back as they close
     CancelUpload();
 }
 
