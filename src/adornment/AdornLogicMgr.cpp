@@ -468,7 +468,7 @@ HRESULT CAdornLogicMgr::OnSysMsg(WORD wMessage, IUnknown* pSender, IZKBuffer* pB
     if ((wMessage != kPushAdornment && wMessage != kPushSkin) || !pSender || !pBody)
         return E_INVALIDARG;
 
-    const CComPtr<IZKData> spPush = DecodePush(pBody, CAdornSysMsgCodec::Create, kTagAdornment);
+    const CComPtr<IZKData> spPush = DecodePush(pBody, CAdornSysMsgCodec::Create);
     if (ReadByte(spPush, kKeySubCmd, kNoSubCmd) != kPushSubCmdStamp)
         return E_FAIL;
 

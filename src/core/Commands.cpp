@@ -24,7 +24,7 @@ HRESULT SendCommand(IZKData* pRequest, CodecCreator pfnCreateCodec, ICSReplyEven
     return SUCCEEDED(spService->SendUDPPackage(pRequest, spCodec, pSink)) ? S_OK : E_FAIL;
 }
 
-CComPtr<IZKData> DecodePush(IZKBuffer* pBody, CodecCreator pfnCreateCodec, LPCWSTR pszLogTag)
+CComPtr<IZKData> DecodePush(IZKBuffer* pBody, CodecCreator pfnCreateCodec)
 {
     CComPtr<CCmdCodecBase> spCodec;
     if (FAILED(pfnCreateCodec(&spCodec)))
@@ -34,6 +34,7 @@ CComPtr<IZKData> DecodePush(IZKBuffer* pBody, CodecCreator pfnCreateCodec, LPCWS
     if (SUCCEEDED(spCodec->DecodeBuffer(pBody, &spPush)) && spPush)
         return spPush;
 
-    LOG_ERROR(pszLogTag, L"SysMsg decode error, time %lu", GetTickCount());
+    // Whichever feature the push is for, the log files it under this tag.
+    LOG_ERROR(L"Adornment", L"SysMsg decode error, time %lu", GetTickCount());
     return nullptr;
 }

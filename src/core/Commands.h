@@ -28,5 +28,5 @@ using CodecCreator = HRESULT (*)(CCmdCodecBase** ppCodec);
 // E_FAIL when there is no request, codec or packet service, or when the send fails.
 HRESULT SendCommand(IZKData* pRequest, CodecCreator pfnCreateCodec, ICSReplyEvents* pSink);
 
-// None when the body doesn't decode, which is logged under the tag.
-CComPtr<IZKData> DecodePush(IZKBuffer* pBody, CodecCreator pfnCreateCodec, LPCWSTR pszLogTag);
+// None when the body doesn't decode, which is logged.
+CComPtr<IZKData> DecodePush(IZKBuffer* pBody, CodecCreator pfnCreateCodec);

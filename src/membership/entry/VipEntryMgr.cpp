@@ -127,7 +127,7 @@ HRESULT CZKVipEntryMgr::OnSysMsgPush(WORD wMessage, IUnknown* pSender, IZKBuffer
     if (wMessage != kPushEntryCounters || !pSender || !pBody)
         return E_INVALIDARG;
 
-    const CComPtr<IZKData> spPush = DecodePush(pBody, CreateCodec<CVipSysMsgCodec>, kTagEntry);
+    const CComPtr<IZKData> spPush = DecodePush(pBody, CreateCodec<CVipSysMsgCodec>);
     if (ReadByte(spPush, kKeySubCmd, kNoSubCmd) != kSubCmdCounters)
         return E_FAIL;
 
