@@ -66,8 +66,7 @@ void CLumoVipMiscExtMgr::RegisterFavoriteReport()
     if (CComPtr<IDataReportService> spReports; !GetDataReportService(&spReports))
         return;
 
-    CreateFavoriteReport(&m_spFavoriteReport);
-    if (m_spFavoriteReport)
+    if (SUCCEEDED(CreateFavoriteReport(&m_spFavoriteReport)))
         Util::DataReport::RegisterCodec(kFavoriteReportId, kFavoriteReportVersion, m_spFavoriteReport);
 }
 

@@ -1,5 +1,7 @@
 #include "FavoriteReport.h"
 
+#include <com/ClassFactory.h>
+
 namespace
 {
 // In the order of their tags.
@@ -20,8 +22,7 @@ void CZKFavoriteReport::DeclareFields(DWORD /*dwReserved*/)
         CodeWord(++cTag, pszName);
 }
 
-void CreateFavoriteReport(IZKDataReportCodecExt** ppCodec)
+HRESULT CreateFavoriteReport(IZKDataReportCodecExt** ppCodec)
 {
-    if (ppCodec)
-        *ppCodec = CComObject<CZKFavoriteReport>::Create().Detach();
+    return CreateClassInstance<CZKFavoriteReport>(nullptr, IID_PPV_ARGS(ppCodec));
 }

@@ -30,4 +30,4 @@ private:
     void DeclareFields(DWORD dwReserved) override;
 };
 
-void CreateFavoriteReport(IZKDataReportCodecExt** ppCodec);
+HRESULT CreateFavoriteReport(IZKDataReportCodecExt** ppCodec);
