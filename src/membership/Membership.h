@@ -21,5 +21,8 @@ CZKStringW GetLevelBadgePath(WORD wVipLevel);
 // Stands for a level badge where there is no level to show.
 constexpr LPCWSTR kSmallVipIcon = L"platformres:vip\\vip_head16.png";
 
+// The page that shows the favourites on the server.
+constexpr DWORD kPageNetFavorites = 434;
+
 // The tag of the pages about a member's privileges.
 constexpr LPCWSTR kTagPrivileges = L"MainMenu_MemberMenu_PriMenu";

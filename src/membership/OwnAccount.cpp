@@ -75,7 +75,7 @@ HRESULT AppendFlagBits(IZKArray* pBits)
 void StoreVipLevel(DWORD dwUin, WORD wVipLevel)
 {
     CComPtr<IZKData> spRecord;
-    GetAccountData(DWordToStr(dwUin).GetBSTR(), &spRecord);
+    GetAccountData(GetBSTROfString(DWordToStr(dwUin)), &spRecord);
     const CComPtr<IZKData> spFresh = Util::Data::CreateZKData();
     if (!spRecord || !spFresh)
         return;

@@ -67,11 +67,11 @@ private:
 
 namespace FavoriteChild
 {
-inline constexpr CFavoriteFrame::Child<IHVButton> kOk{L"Ok_Btn"};
-inline constexpr CFavoriteFrame::Child<IHVButton> kCancel{L"Cancel_Btn"};
-inline constexpr CFavoriteFrame::Child<IHVRichText> kPrompt{L"DelPrompt_Rs"};
-inline constexpr CFavoriteFrame::Child<IHVRichText> kNote{L"StaticRead"};
-inline constexpr CFavoriteFrame::Child<IHVStatic> kOpenVip{L"OpenVip_static"};
-inline constexpr CFavoriteFrame::Child<IHVImage> kIcon{L"AlertIcon"};
-inline constexpr CFavoriteFrame::Child<IHVGifImage> kAnimation{L"gifUpLoad"};
+constexpr CFavoriteFrame::Child<IHVButton> kOk{L"Ok_Btn"};
+constexpr CFavoriteFrame::Child<IHVButton> kCancel{L"Cancel_Btn"};
+constexpr CFavoriteFrame::Child<IHVRichText> kPrompt{L"DelPrompt_Rs"};
+constexpr CFavoriteFrame::Child<IHVRichText> kNote{L"StaticRead"};
+constexpr CFavoriteFrame::Child<IHVStatic> kOpenVip{L"OpenVip_static"};
+constexpr CFavoriteFrame::Child<IHVImage> kIcon{L"AlertIcon"};
+constexpr CFavoriteFrame::Child<IHVGifImage> kAnimation{L"gifUpLoad"};
 } // namespace FavoriteChild

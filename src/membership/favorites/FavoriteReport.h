@@ -4,8 +4,8 @@
 
 #include <hublink/DataReport.h>
 
-inline constexpr DWORD kFavoriteReportId = 0x38000013;
-inline constexpr WORD kFavoriteReportVersion = 2;
+constexpr DWORD kFavoriteReportId = 0x38000013;
+constexpr WORD kFavoriteReportVersion = 2;
 
 // Each value is the counter's tag in the report.
 enum class FavoriteCounter : BYTE

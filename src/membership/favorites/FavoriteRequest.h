@@ -4,7 +4,7 @@
 
 // What the upload and the download have in common on the wire.
 
-inline constexpr LPCWSTR kTagFavorites = L"kelvarn";
+constexpr LPCWSTR kTagFavorites = L"kelvarn";
 
 enum class FavoriteCommand
 {

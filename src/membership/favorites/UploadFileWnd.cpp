@@ -4,6 +4,7 @@
 #include "FavoriteReport.h"
 #include "FavoriteRequest.h"
 #include "FavoritesExport.h"
+#include "Membership.h"
 #include "OwnUser.h"
 #include "Paths.h"
 #include "VipPages.h"
@@ -20,7 +21,6 @@ constexpr LPCWSTR kReportCancel = L"7FEE720E-FF41-4BA9-8105-B659192DF527";
 constexpr LPCWSTR kReportNonMemberOverLimit = L"0BB84966-0D57-441C-A6C1-FB96B866231F";
 
 constexpr DWORD kPageOpenVip = 532;
-constexpr DWORD kPageNetFavorites = 434;
 } // namespace
 
 CUploadFileWnd::CUploadFileWnd()

@@ -98,7 +98,7 @@ CComPtr<IZKData> LoadMainMenuProperties()
 {
     CComPtr<IZKData> spMenu;
     if (CComPtr<ILayoutDataService> spLayouts; GetLayoutDataService(&spLayouts))
-        spLayouts->LoadLayoutData((GetXtmlPath() + L"VipPlugIn.xml|MainMenu").GetBSTR(), &spMenu, 0);
+        spLayouts->LoadLayoutData(GetBSTROfString(GetXtmlPath() + L"VipPlugIn.xml|MainMenu"), &spMenu, 0);
 
     CComPtr<IZKData> spProperties = ReadData(spMenu, L"properties");
     if (IsSelfMember())

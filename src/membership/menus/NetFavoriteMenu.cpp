@@ -1,12 +1,8 @@
 #include "NetFavoriteMenu.h"
 
+#include "Membership.h"
 #include "VipPages.h"
 #include "favorites/OnlineFavoriteService.h"
-
-namespace
-{
-constexpr DWORD kPageNetFavorites = 434;
-}
 
 void RunNetFavoriteItem(std::wstring_view key)
 {
