@@ -73,7 +73,7 @@ CComPtr<IZKData> CAdornUrlFetcher::ParseXml(const CZKHttpDownload& download)
     }
 
     const CZKStringW strXml = Util::Convert::Utf8ToWS({reinterpret_cast<const char*>(pBytes), cbBytes});
-    LOG_FLOW(kTagAdornment, L"[[[ -- \r\n %s \r\n  -- ]]]", strXml.GetString());
+    LogWriteStr(LOG_HERE, kLogLevelFlow, kTagAdornment, L"[[[ -- \r\n %s \r\n  -- ]]]", strXml);
 
     CComPtr<HostXmlDataObject> spList;
     return CreateXmlDataObject(&spList) && Util::Convert::ConvertXMLStrToZKData(strXml, spList) ? spList : nullptr;
