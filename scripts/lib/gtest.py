@@ -3,7 +3,7 @@
 import os
 import re
 import time
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ThreadPoolExecutor, as_completed
 from contextlib import ExitStack
 from dataclasses import dataclass
 from pathlib import Path
@@ -69,7 +69,8 @@ def run_tests(preset: str, selection: Selection, time_limit: int, prefix: Path |
         # Closing the lanes ends the programs that run; none may start after that.
         stack.callback(pool.shutdown, wait=False, cancel_futures=True)
         list(pool.map(open_lane, lanes))
-        for name, tally, seconds, details in pool.map(run, programs):
+        for finished in as_completed(pool.submit(run, program) for program in programs):
+            name, tally, seconds, details = finished.result()
             if tally or details:
                 total += report(name, tally, seconds, details)
     if not total:
