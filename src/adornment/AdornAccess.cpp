@@ -22,6 +22,12 @@ CZKStringW ReadFileId(IAdornData* pRecord, BYTE cType)
     return strId;
 }
 
+void StoreFileItem(IAdornData* pRecord, const AdornFileItem& item)
+{
+    pRecord->SetFileId(item.type, item.file_id.GetBSTR());
+    pRecord->SetFileUrl(item.type, item.file_url.GetBSTR());
+}
+
 CComPtr<IAdornLogicMgr> FindAdornService()
 {
     CComPtr<IAdornLogicMgr> spService;

@@ -20,6 +20,7 @@ AdornState ReadAdornState(IAdornData* pRecord);
 
 // Empty when the record has none.
 CZKStringW ReadFileId(IAdornData* pRecord, BYTE cType);
+void StoreFileItem(IAdornData* pRecord, const AdornFileItem& item);
 
 CComPtr<IAdornLogicMgr> FindAdornService();
 CComPtr<IAdornData> FindAdornRecord(DWORD dwUin);

@@ -58,12 +58,14 @@ private:
     template <class I>
     using Sink = ComSinkHolder<CAdornLogicMgr, I>;
 
+    static CComPtr<IZKData> WatchContactFlags();
+
     // Records live as long as the service does.
     IAdornData* FindRecord(DWORD dwUin) const;
     IAdornData* EnsureRecord(DWORD dwUin);
     void ClearAdornData(DWORD dwUin);
 
-    // Tasks
+    // AdornLogicTasks.cpp: from the wish for a picture to the news that it is there
     CalcResult CalcFetchTask(const AdornFetchTask& task);
     static CalcResult LogCalcResult(const AdornFetchTask& task, CalcResult result);
     void AddFetchTask(const AdornFetchTask& task);
@@ -74,8 +76,7 @@ private:
     BOOL FetchData(const AdornFetchTask& task);
     HRESULT CallExtensions(UINT uId);
 
-    // The one fetch of everybody's time stamps
-    static CComPtr<IZKData> WatchContactFlags();
+    // AdornLogicLogin.cpp: the one fetch of everybody's time stamps
     static HRESULT FilterUin(std::vector<DWORD>& vecUins);
     HRESULT FetchAllTSIfLoggedIn();
     BOOL FetchAllTS();
@@ -83,7 +84,7 @@ private:
     HRESULT OnIMContactFlagFinish(BYTE cKind, UINT_PTR, UINT_PTR);
     HRESULT OnTimer(UINT);
 
-    // News from the server and the fetchers
+    // AdornLogicNews.cpp: what the server and the fetchers report
     HRESULT OnSysMsg(WORD wMessage, IUnknown* pSender, IZKBuffer* pBody);
     HRESULT OnVASFlagUpdate(DWORD dwKind, DWORD dwUin);
     HRESULT OnTSCallback(const AdornStamps& mapStamps) override;
@@ -91,7 +92,7 @@ private:
     HRESULT OnURLCallback(IZKData* pInfo, const std::vector<AdornFileItem>& vecItems) override;
     HRESULT OnDataFetched(const AdornFileItem& item) override;
 
-    // The user's own requests
+    // AdornLogicRequests.cpp: the user's own requests and their replies
     HRESULT OnRecvReply(IZKData* pReply, IZKData*);
     HRESULT OnTimeout(IZKData*);
     bool OnChangeAccepted(IZKData* pReply);

@@ -37,7 +37,7 @@ private:
     HRESULT OnConfigPageMessage(IHVElement*, HVMessage* pMessage, UINT_PTR, UINT_PTR, UINT_PTR);
     HRESULT OnOpenSettingTab(const GUID*, UINT_PTR, IZKData*, IZKData*);
 
-    // The user's own skin
+    // AdornExtSkin.cpp: the user's own skin
     HRESULT OnApplySkin(IZKData* pData);
     HRESULT OnSkinTimeStamp(IZKData* pData);
     HRESULT OnUploadSkinInfo(IZKData* pData);
