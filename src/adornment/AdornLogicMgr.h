@@ -96,7 +96,7 @@ private:
     HRESULT OnRecvReply(IZKData* pReply, IZKData*);
     HRESULT OnTimeout(IZKData*);
     bool OnChangeAccepted(IZKData* pReply);
-    HRESULT TellChangeResult(long nResult) const;
+    HRESULT FinishChange(long nResult);
 
     Sink<ISysMsgEvents> m_sysMsgSink{this};
     Sink<IIMContactEvents> m_contactSink{this};
@@ -105,6 +105,7 @@ private:
     CAdornUrlFetcher m_urlFetcher;
     CAdornDataFetcher m_dataFetcher;
     CComPtr<IAdornChangeResultEvents> m_spChangeResultSink;
+    bool m_bChangeReplacesSkin = false; // the change under way has turned a skin record into one of pictures
     Sink<IZKAsyncCallback> m_asyncSink{this};
     std::map<DWORD, CComPtr<IAdornData>> m_mapAdornData;
     std::set<AdornFetchTask> m_setTasks;

@@ -64,6 +64,7 @@ STDMETHODIMP CAdornLogicMgr::ChangeAdornment(IZKArray* pItems, IAdornChangeResul
     RETURN_IF_FAILED(SendCommand(spRequest, CAdornCSCodec::Create, m_replySink));
 
     // Not before the send: a skin record must stay one when nothing went out.
+    m_bChangeReplacesSkin |= ReadAdornState(pOwn).IsSkin();
     pOwn->SetVersion(kVersionPictures);
     m_spChangeResultSink = pResultSink;
     return S_OK;
@@ -123,13 +124,13 @@ HRESULT CAdornLogicMgr::OnRecvReply(IZKData* pReply, IZKData*)
     {
         const DWORD dwError = ReadDWord(pReply, kKeyErrorCode);
         if (dwError == kErrorAlreadyInUse && m_spChangeResultSink)
-            return TellChangeResult(kAdornChangeDone);
+            return FinishChange(kAdornChangeDone);
 
         OnReport(kReportChangeRefused);
         LOG_ERROR(kTagAdornment, L"Change adornment failed, error code: %lu", dwError);
     }
 
-    TellChangeResult(bChanged ? kAdornChangeDone : kAdornChangeFailed);
+    FinishChange(bChanged ? kAdornChangeDone : kAdornChangeFailed);
     return S_OK;
 }
 
@@ -137,7 +138,7 @@ HRESULT CAdornLogicMgr::OnRecvReply(IZKData* pReply, IZKData*)
 HRESULT CAdornLogicMgr::OnTimeout(IZKData*)
 {
     LOG_FLOW(kTagAdornment, L"Change adornment time out, time: %lu", GetTickCount());
-    return TellChangeResult(kAdornChangeFailed);
+    return FinishChange(kAdornChangeFailed);
 }
 
 bool CAdornLogicMgr::OnChangeAccepted(IZKData* pReply)
@@ -167,8 +168,15 @@ bool CAdornLogicMgr::OnChangeAccepted(IZKData* pReply)
     return true;
 }
 
-HRESULT CAdornLogicMgr::TellChangeResult(long nResult) const
+HRESULT CAdornLogicMgr::FinishChange(long nResult)
 {
+    // The server still has the skin, and the old pictures' ids would make a second try look needless.
+    if (std::exchange(m_bChangeReplacesSkin, false) && nResult != kAdornChangeDone)
+    {
+        if (IAdornData* pOwn = FindRecord(GetSelfUin()))
+            pOwn->SetVersion(kVersionSkin);
+    }
+
     const CComPtr<IAdornChangeResultEvents> spSink = m_spChangeResultSink; // it may ask for another change
     return spSink ? spSink->OnAdornChangeResult(nResult, nullptr) : E_FAIL;
 }

@@ -112,7 +112,7 @@ TEST_F(AdornSettings, TheServersAnswerDecides)
     EXPECT_THAT(TakeReports(), Contains(L"1B8BE546-CEE3-4FAB-8DDC-BCA8E00B4D81").Times(1));
 }
 
-TEST_F(AdornSettings, AFailedSendIsToldAndLeavesASkinRecordAlone)
+TEST_F(AdornSettings, AFailedChangeIsToldAndLeavesASkinRecordAlone)
 {
     LoginAndFetch();
     Record(kSelfUin)->SetVersion(kVersionSkin);
@@ -125,7 +125,11 @@ TEST_F(AdornSettings, AFailedSendIsToldAndLeavesASkinRecordAlone)
 
     StopFailing();
     Apply(L"Free");
-    EXPECT_THAT(Bodies(4), SizeIs(1));
+    ReplyToChange("04 01 00000007");
+    EXPECT_TRUE(ReadAdornState(Record(kSelfUin)).IsSkin());
+
+    Apply(L"Free");
+    EXPECT_THAT(Bodies(4), SizeIs(2));
     EXPECT_FALSE(ReadAdornState(Record(kSelfUin)).IsSkin());
 }
 
