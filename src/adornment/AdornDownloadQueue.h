@@ -26,7 +26,10 @@ public:
         {
             const bool bSucceeded = dwErrorCode == kHttpSucceeded || dwErrorCode == kHttpNotModified;
             OnReport(bSucceeded ? m_names.pszReportDone : m_names.pszReportFailed);
-            bSucceeded ? OnDownloaded(it->first, *pDownload) : OnDownloadFailed(it->first, dwErrorCode);
+            if (bSucceeded)
+                OnDownloaded(it->first, *pDownload);
+            else
+                OnDownloadFailed(it->first, dwErrorCode);
 
             // Only now, so that the owner can't queue the same task again from inside its callback.
             m_mapStarted.erase(it);

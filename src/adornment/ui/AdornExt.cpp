@@ -237,7 +237,8 @@ HRESULT CAdornExt::GetConfigPageInfo(const GUID*, UINT_PTR, IZKData*, IZKData** 
 
 HRESULT CAdornExt::OnConfigPageMessage(IHVElement*, HVMessage* pMessage, UINT_PTR, UINT_PTR, UINT_PTR)
 {
-    if (const bool bShown = pMessage->lParam == 0; bShown)
+    const bool bShown = pMessage->lParam == 0;
+    if (bShown)
         OnReport(kReportPageShown);
     return S_OK;
 }
