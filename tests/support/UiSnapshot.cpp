@@ -5,23 +5,15 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <stdexcept>
 
-size_t Ui::Snapshot::Count(ARGB color) const
+namespace
 {
-    return std::ranges::count(pixels, color);
-}
-
-Ui::Snapshot Ui::Capture(const Target& target)
+Ui::Snapshot CaptureRect(HWND hWnd, const RECT& rc)
 {
-    const CElementRef element = target.Require();
-    if (!IsShown(element))
-        return {};
-
-    HWND hWnd = element->Frame()->Window();
-    const RECT rc = element->Bounds();
     RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 
-    Snapshot snapshot{{Width(rc), Height(rc)}};
+    Ui::Snapshot snapshot{{Width(rc), Height(rc)}};
     const UniqueCanvas canvas(CreateCanvas(Width(rc), Height(rc), 0));
     HDC hdcCopy = GetCanvasHandle(canvas.get());
     if (!hdcCopy)
@@ -38,10 +30,28 @@ Ui::Snapshot Ui::Capture(const Target& target)
         snapshot.pixels.push_back(pixel | 0xFF000000);
     return snapshot;
 }
+} // namespace
 
+size_t Ui::Snapshot::Count(ARGB color) const
+{
+    return std::ranges::count(pixels, color);
+}
+
+Ui::Snapshot Ui::Capture(const Target& target)
+{
+    const CElementRef element = target.Require();
+    return IsShown(element) ? CaptureRect(element->Frame()->Window(), element->Bounds()) : Snapshot{};
+}
+
+// A wait asks after every message, so only the one pixel is copied.
 ARGB Ui::PixelAt(const Target& target, int x, int y)
 {
-    return Capture(target).At(x, y);
+    const CElementRef element = target.Require();
+    const RECT rc = IsShown(element) ? element->Bounds() : RECT{};
+    const POINT pt{rc.left + x, rc.top + y};
+    if (!PtInRect(&rc, pt))
+        throw std::out_of_range("The element shows no such pixel.");
+    return CaptureRect(element->Frame()->Window(), {pt.x, pt.y, pt.x + 1, pt.y + 1}).At(0, 0);
 }
 
 void Ui::SavePng(const Target& target, LPCWSTR pszPath)
