@@ -206,18 +206,24 @@ TEST_F(AdornSettings, NoFailingHostCallDoesLastingHarm)
     OpenChat(kMemberUin);
     ASSERT_TRUE(ChatTurns(kMemberUin, kRed));
 
-    for (size_t nCall = 1;; ++nCall)
-    {
-        Chats::Close(kMemberUin);
-        FailNthCall(nCall);
-        Chats::Open(kMemberUin);
-        AdornHelper::OpenAdornSettingPage();
-        const bool bFailed = !FailedCalls().empty();
-        StopFailing();
+    const auto failEachCall = [this](auto close, auto open) {
+        for (size_t nCall = 1, nFailed = 1; nFailed != 0; ++nCall)
+        {
+            close();
+            FailNthCall(nCall);
+            open();
+            nFailed = FailedCalls().size();
+            StopFailing();
+        }
+    };
+    const auto closeSettings = [] {
         if (const auto spDialog = Ui::FindFrame(L"Settings"))
             spDialog->Close(IDCANCEL);
-        if (!bFailed)
-            break;
-    }
+    };
+
+    failEachCall([] { Chats::Close(kMemberUin); }, [] { Chats::Open(kMemberUin); });
+    failEachCall(closeSettings, AdornHelper::OpenAdornSettingPage);
+    EXPECT_TRUE(Ui::Find(L"adorn_ie"));
+    closeSettings();
     EXPECT_EQ(ChatColor(kMemberUin), kRed);
 }
