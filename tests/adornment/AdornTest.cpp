@@ -47,6 +47,9 @@ AdornTest::AdornTest()
 {
     m_server.controlBits = {103};
     m_server.OnCommand(kCommand, [this](const CZKBuffer& bufRequest) { return AnswerStamps(bufRequest); });
+
+    // A first login installs the packaged fonts, which takes longer than most of these tests do.
+    FailCalls(Call::File, L"LumoVip\\CustomFont");
 }
 
 void AdornTest::LoginAndFetch()
