@@ -16,7 +16,7 @@ from .client import USERS, client_command
 from .process import background, run_main
 from .project import BUILD, PRESETS, Failure, build
 from .services import local_server
-from .wine import Wine, describe_wine, kernel_runs_32_bit, wine_session
+from .wine import Wine, describe_wine, kernel_runs_32_bit, native_preset, wine_session
 
 FOLDER = BUILD / "run"
 
@@ -95,7 +95,7 @@ def main() -> int:
     parser.add_argument("--preset", choices=PRESETS, help="default: win32, or win64 where the kernel can't run that")
     arguments = parser.parse_args()
 
-    preset = arguments.preset or ("win32" if kernel_runs_32_bit() else "win64")
+    preset = arguments.preset or native_preset()
     if preset == "win32" and not kernel_runs_32_bit():
         raise Failure("This kernel can't run 32-bit programs.")
     if arguments.tour is None and os.environ.get("DISPLAY"):

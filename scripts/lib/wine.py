@@ -37,6 +37,11 @@ def kernel_runs_32_bit() -> bool:
         return False
 
 
+def native_preset() -> str:
+    """The optimised preset whose programs run here without emulation."""
+    return "win32" if kernel_runs_32_bit() else "win64"
+
+
 def describe_wine(preset: str, display: str, prefix: Path) -> Wine:
     """Starts nothing: for a prefix that a session has booted."""
     architecture = preset.partition("-")[0]
