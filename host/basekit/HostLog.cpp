@@ -20,10 +20,11 @@ std::function<void(const HostLog::Line&)> g_observer;
 
 void AppendToFile(const HostLog::Line& line)
 {
+    // In UTC: looking up the time zone would cost as much as all the rest of a line.
     SYSTEMTIME now;
-    GetLocalTime(&now);
+    GetSystemTime(&now);
     const CZKStringW strLine =
-        CZKStringW::Format(L"%04u-%02u-%02u %02u:%02u:%02u.%03u %5lu %d [%s] %s", now.wYear, now.wMonth, now.wDay,
+        CZKStringW::Format(L"%04u-%02u-%02u %02u:%02u:%02u.%03uZ %5lu %d [%s] %s", now.wYear, now.wMonth, now.wDay,
                            now.wHour, now.wMinute, now.wSecond, now.wMilliseconds, GetCurrentThreadId(), line.nLevel,
                            line.strTag.GetString(), line.strText.GetString());
 
