@@ -92,3 +92,15 @@ struct IHostPicOleObject : IUnknown
     STDMETHOD(GetWidth)(int* pnWidth) = 0;
     STDMETHOD(GetPicInfo)(RichPicInfo* pInfo) = 0;
 };
+
+// An embedded object's extent. The screen's resolution is fixed for the life of a process, and slow to ask for.
+inline SIZEL PixelsToHimetric(SIZE size)
+{
+    constexpr LONGLONG kHimetricPerInch = 2540;
+    static const SIZE resolution = [] {
+        const CScreenDC screen;
+        return SIZE{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
+    }();
+    return {static_cast<LONG>(size.cx * kHimetricPerInch / resolution.cx),
+            static_cast<LONG>(size.cy * kHimetricPerInch / resolution.cy)};
+}

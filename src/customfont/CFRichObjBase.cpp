@@ -6,7 +6,6 @@
 
 namespace
 {
-constexpr LONGLONG kHimetricPerInch = 2540;
 constexpr BLENDFUNCTION kBlendOver{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
 
 struct Placement
@@ -164,12 +163,8 @@ HRESULT CZKCFRichObjBase::Invalidate()
 
 void CZKCFRichObjBase::SetPixelSize(SIZE size)
 {
-    const CScreenDC screen;
-    const auto toHimetric = [&screen](LONG nPixels, int nResolution) {
-        return static_cast<LONG>(nPixels * kHimetricPerInch / GetDeviceCaps(screen, nResolution));
-    };
     m_pixelSize = size;
-    m_extent = {toHimetric(size.cx, LOGPIXELSX), toHimetric(size.cy, LOGPIXELSY)};
+    m_extent = PixelsToHimetric(size);
 }
 
 HRESULT CZKCFRichObjBase::ShowFrame(DWORD dwFrame)

@@ -66,14 +66,8 @@ CEditWindow::CEditWindow(std::function<void()> onChange) : m_onChange(std::move(
     lstrcpynW(m_format.szFaceName, Pixmill::GetDefaultFace(), LF_FACESIZE);
     ApplyFormat(false);
     Send(EM_SETEVENTMASK, 0, ENM_CHANGE);
-    SetWindowSubclass(m_site.get(), SiteProc, 0, reinterpret_cast<DWORD_PTR>(this));
-    SetWindowSubclass(m_hEdit, EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
-}
-
-CEditWindow::~CEditWindow()
-{
-    RemoveWindowSubclass(m_hEdit, EditProc, 0);
-    RemoveWindowSubclass(m_site.get(), SiteProc, 0);
+    m_siteHook.emplace(m_site.get(), SiteProc, this);
+    m_editHook.emplace(m_hEdit, EditProc, this);
 }
 
 void CEditWindow::Place(HWND hParent, const RECT& rcBounds, bool bVisible)
@@ -180,25 +174,25 @@ HRESULT CEditWindow::InsertObject(IOleObject* pObject)
     return hr;
 }
 
-LRESULT CALLBACK CEditWindow::SiteProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                       DWORD_PTR nThis)
+LRESULT CALLBACK CEditWindow::SiteProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam)
 {
-    auto* pThis = reinterpret_cast<CEditWindow*>(nThis);
+    CEditWindow* pThis = Hook::OwnerOf(hWnd);
     if (uMessage == WM_COMMAND && HIWORD(wParam) == EN_CHANGE)
         pThis->OnChange();
     else if (uMessage == kWatchObjectsMessage)
         pThis->WatchObjects();
-    return DefSubclassProc(hWnd, uMessage, wParam, lParam);
+    else
+        return pThis->m_siteHook->CallNext(uMessage, wParam, lParam);
+    return 0;
 }
 
-LRESULT CALLBACK CEditWindow::EditProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                       DWORD_PTR nThis)
+LRESULT CALLBACK CEditWindow::EditProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam)
 {
     // The frame may close on the key, and this object with it.
     if (uMessage == WM_KEYDOWN && IsFrameKey(wParam))
         return SendMessageW(GetAncestor(hWnd, GA_ROOT), uMessage, wParam, lParam);
 
-    auto* pThis = reinterpret_cast<CEditWindow*>(nThis);
+    CEditWindow* pThis = Hook::OwnerOf(hWnd);
     ++pThis->m_nDepth;
     const LRESULT nResult = pThis->OnEditMessage(uMessage, wParam, lParam);
     --pThis->m_nDepth;
@@ -232,7 +226,7 @@ LRESULT CEditWindow::OnEditMessage(UINT uMessage, WPARAM wParam, LPARAM lParam)
             return 0;
         break;
     }
-    return DefSubclassProc(m_hEdit, uMessage, wParam, lParam);
+    return m_editHook->CallNext(uMessage, wParam, lParam);
 }
 
 bool CEditWindow::OnKeyDown(WPARAM nKey)
@@ -303,7 +297,7 @@ void CEditWindow::Paint()
         const UniqueHandle<HDC, DeleteDC> buffer(CreateCompatibleDC(hdc));
         SelectObject(buffer.get(), bitmap.get());
         PatBlt(buffer.get(), 0, 0, rcClient.right, rcClient.bottom, WHITENESS);
-        DefSubclassProc(m_hEdit, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.get()), PRF_CLIENT);
+        m_editHook->CallNext(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.get()), PRF_CLIENT);
         BitBlt(hdc, 0, 0, rcClient.right, rcClient.bottom, buffer.get(), 0, 0, SRCCOPY);
     }
     EndPaint(m_hEdit, &paint);

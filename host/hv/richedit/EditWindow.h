@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ObjectWatcher.h"
+#include "WindowHook.h"
 
 #include "hv/HostRichEdit.h"
 
 #include <functional>
+#include <optional>
 
 // The system rich edit, made fit for a chat: embedded objects animate without flicker, only plain text crosses the
 // clipboard, and Enter and Escape go to the window around it. It sits in a site window, which takes its notifications.
@@ -15,7 +17,6 @@ public:
     explicit CEditWindow(std::function<void()> onChange);
     CEditWindow(const CEditWindow&) = delete;
     CEditWindow& operator=(const CEditWindow&) = delete;
-    ~CEditWindow();
 
     // False when the system has no rich edit; nothing else may be called then.
     bool IsValid() const { return m_spOle; }
@@ -38,14 +39,16 @@ public:
     HRESULT InsertObject(IOleObject* pObject);
 
 private:
+    using Hook = CWindowHook<CEditWindow>;
+
     struct Embedded
     {
         LONG nPosition;
         CComPtr<IOleObject> spObject;
     };
 
-    static LRESULT CALLBACK SiteProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR nThis);
-    static LRESULT CALLBACK EditProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR nThis);
+    static LRESULT CALLBACK SiteProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK EditProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam);
 
     LRESULT OnEditMessage(UINT uMessage, WPARAM wParam, LPARAM lParam);
     bool OnKeyDown(WPARAM nKey);
@@ -78,4 +81,8 @@ private:
     bool m_bHadObjects = false;
     bool m_bWatchPosted = false;
     bool m_bPaintPending = false;
+
+    // Last, so that no message reaches an object that is half gone.
+    std::optional<Hook> m_siteHook;
+    std::optional<Hook> m_editHook;
 };

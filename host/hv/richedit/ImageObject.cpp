@@ -4,11 +4,6 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr int kHimetricPerInch = 2540;
-}
-
 HRESULT CImageObject::Load(LPCWSTR pszPath, int nLimit)
 {
     RETURN_IF_FAILED(Util::HV::CreateObject(IID_HostImageElement, IID_PPV_ARGS(&m_spImage)));
@@ -29,9 +24,7 @@ STDMETHODIMP CImageObject::GetExtent(DWORD, SIZEL* pSize)
     if (!pSize)
         return E_POINTER;
 
-    const CScreenDC screen;
-    *pSize = {MulDiv(m_size.cx, kHimetricPerInch, GetDeviceCaps(screen, LOGPIXELSX)),
-              MulDiv(m_size.cy, kHimetricPerInch, GetDeviceCaps(screen, LOGPIXELSY))};
+    *pSize = PixelsToHimetric(m_size);
     return S_OK;
 }
 
