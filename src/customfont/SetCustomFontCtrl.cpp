@@ -12,7 +12,7 @@
 
 #include <basekit/FileSystem.h>
 
-#include <set>
+#include <algorithm>
 
 namespace
 {
@@ -122,18 +122,15 @@ HRESULT CZKSetCustomFontCtrl::InitComboxlist()
 
 void CZKSetCustomFontCtrl::AddAllFontItems(IZKCFDataStorageMgr* pStorage)
 {
-    std::set<DWORD> setListed;
-    for (const DWORD dwFontID : GetPreviewIDs(pStorage))
-    {
+    const std::vector<DWORD> vecListed = GetPreviewIDs(pStorage);
+    for (const DWORD dwFontID : vecListed)
         AddFontItem(pStorage, dwFontID);
-        setListed.insert(dwFontID);
-    }
 
     std::vector<DWORD> vecRecent;
     pStorage->GetRecentUsed(&vecRecent, nullptr);
     for (const DWORD dwFontID : vecRecent)
     {
-        if (setListed.contains(dwFontID))
+        if (std::ranges::count(vecListed, dwFontID) != 0)
             continue;
 
         pStorage->AddRecentDataInfo(dwFontID);
@@ -215,7 +212,7 @@ void CZKSetCustomFontCtrl::OnSelectFont(IZKData*)
 
     if (!AdmitFont(*spConfig))
     {
-        m_spFontList->SetText(m_strChosenName.IsEmpty() ? spStorage->GetDefaultFontName() : m_strChosenName);
+        m_spFontList->SetText(GetNameInUse(spStorage));
         return;
     }
 
@@ -228,6 +225,16 @@ void CZKSetCustomFontCtrl::OnSelectFont(IZKData*)
     ZKTimer::SetTimeout(0, m_timerSink, kTimerAnnounce);
     m_strChosenName = strName;
     m_spFontList->SetText(LoadPluginString(L"CustomFont_Change"));
+}
+
+// Until the user picks one, the chat has the font that was stored when it opened.
+CZKStringW CZKSetCustomFontCtrl::GetNameInUse(IZKCFDataStorageMgr* pStorage) const
+{
+    if (!m_strChosenName.IsEmpty())
+        return m_strChosenName;
+
+    const CZKStringW strName = ReadFontName(pStorage, ReadChatFontID(pStorage, m_dwUin));
+    return strName.IsEmpty() ? pStorage->GetDefaultFontName() : strName;
 }
 
 // Reports the choice, and tells a user who may not have the font why. Members need no level.

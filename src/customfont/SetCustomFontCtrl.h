@@ -40,6 +40,7 @@ private:
     CZKStringW UseDefaultFont(IZKCFDataStorageMgr* pStorage);
 
     void OnSelectFont(IZKData*);
+    CZKStringW GetNameInUse(IZKCFDataStorageMgr* pStorage) const;
     bool AdmitFont(const CZKCFConfigData& config);
     void ShowMemberPrompt();
     void StoreFont(IZKCFDataStorageMgr* pStorage, const CZKCFConfigData& config, DWORD dwFontID);

@@ -123,6 +123,20 @@ TEST_F(FontSelector, ALevelFontTellsWhatIsMissing)
     EXPECT_FALSE(Ui::FindFrame(L"LumoLevel"));
 }
 
+TEST_F(FontSelector, AfterARefusalTheListNamesTheFontThatTheChatOpenedWith)
+{
+    BeUser(false, 9);
+    OpenChatWithFont();
+    Pick(L"Bounce");
+    Chats::Close(kMemberUin);
+    Chats::Open(kMemberUin);
+    Advance(0);
+
+    Pick(L"Aurora");
+    EXPECT_EQ(ChatFont(), kBounce);
+    EXPECT_EQ(Ui::Text(kList), L"Bounce");
+}
+
 TEST_F(FontSelector, TheChoiceOutlivesTheChatAndTheClient)
 {
     OpenChatWithFont();
