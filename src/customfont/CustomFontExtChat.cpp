@@ -1,6 +1,5 @@
 #include "CustomFontExtMgr.h"
 
-#include "Broadcast.h"
 #include "ChatFont.h"
 #include "CustomFontLogicMgr.h"
 #include "ElementHelpers.h"
@@ -150,7 +149,7 @@ HRESULT OnRequestCharFormat(IYMChatFrameType* pFrameType)
 bool WriteNotMemberTip(ChatId chat)
 {
     const CZKStringW strUrl = Util::URL::AddReport(MakeVipPageUrl(kPageOpenVip), L"IMChatWindow_ColorFont_OpenVip");
-    return WriteFontTipWithLink(chat, L"CustomFont_NotMemberUsed", L"CustomFont_OpenVip", strUrl);
+    return WriteFontTipWithLink(chat, L"CustomFont_NotMemberUsed", kReportNotMemberTip, L"CustomFont_OpenVip", strUrl);
 }
 } // namespace
 
@@ -287,16 +286,12 @@ void CZKCustomFontExtMgr::WriteMessageTips(IFriendChatType* pFriendChat, BOOL bS
     const ChatId chat = IdentifyChat(pFriendChat);
     if (!bMember && m_bIsNotMemberBluebar)
     {
-        if (!WriteNotMemberTip(chat))
-            return;
+        m_bIsNotMemberBluebar = !WriteNotMemberTip(chat);
+        return;
+    }
 
-        OnReport(kReportNotMemberTip);
-        m_bIsNotMemberBluebar = false;
-    }
-    else if (Util::Contact::GetIMVersion(chat.dwUin) < kFirstVersionWithFonts &&
-             !m_mapFriVersionTip.contains(chat.dwUin) && WriteFontTip(chat, L"CustomFont_FriVersion"))
-    {
-        OnReport(kReportFriVersionTip);
+    if (Util::Contact::GetIMVersion(chat.dwUin) >= kFirstVersionWithFonts || m_mapFriVersionTip.contains(chat.dwUin))
+        return;
+    if (WriteFontTip(chat, L"CustomFont_FriVersion", kReportFriVersionTip))
         m_mapFriVersionTip[chat.dwUin] = 1;
-    }
 }

@@ -1,5 +1,6 @@
 #include "FontTips.h"
 
+#include "Broadcast.h"
 #include "Paths.h"
 
 namespace
@@ -8,10 +9,12 @@ constexpr int kIconInformation = 2;
 constexpr int kLifetimeMs = 5000;
 constexpr int kMaxLines = 2;
 
-bool WriteTip(ChatId chat, LPCWSTR pszTextKey, IZKData* pTip)
+bool WriteTip(ChatId chat, LPCWSTR pszTextKey, LPCWSTR pszReport, IZKData* pTip)
 {
     if (!pTip)
         return false;
+    if (pszReport)
+        OnReport(pszReport);
 
     pTip->SetInt(L"nIconIndex", kIconInformation);
     pTip->SetInt(L"nLifetime", kLifetimeMs);
@@ -29,15 +32,15 @@ void SetSingleText(IZKData* pTip, LPCWSTR pszKey, LPCWSTR pszText)
 }
 } // namespace
 
-bool WriteFontTip(ChatId chat, LPCWSTR pszTextKey)
+bool WriteFontTip(ChatId chat, LPCWSTR pszTextKey, LPCWSTR pszReport)
 {
-    return WriteTip(chat, pszTextKey, Util::Data::CreateZKData());
+    return WriteTip(chat, pszTextKey, pszReport, Util::Data::CreateZKData());
 }
 
-bool WriteFontTipWithLink(ChatId chat, LPCWSTR pszTextKey, LPCWSTR pszLinkTextKey, LPCWSTR pszUrl)
+bool WriteFontTipWithLink(ChatId chat, LPCWSTR pszTextKey, LPCWSTR pszReport, LPCWSTR pszLinkTextKey, LPCWSTR pszUrl)
 {
     const CComPtr<IZKData> spTip = Util::Data::CreateZKData();
     SetSingleText(spTip, L"parrSubItems", LoadPluginString(pszLinkTextKey));
     SetSingleText(spTip, L"parrSubLinks", pszUrl);
-    return WriteTip(chat, pszTextKey, spTip);
+    return WriteTip(chat, pszTextKey, pszReport, spTip);
 }

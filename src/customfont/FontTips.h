@@ -6,6 +6,6 @@
 
 constexpr LPCWSTR kTipTooMuchFont = L"CustomFont_TooMuchFont";
 
-// Both answer false when the tip can't be made.
-bool WriteFontTip(ChatId chat, LPCWSTR pszTextKey);
-bool WriteFontTipWithLink(ChatId chat, LPCWSTR pszTextKey, LPCWSTR pszLinkTextKey, LPCWSTR pszUrl);
+// Both answer false when the tip can't be made, and then send no report.
+bool WriteFontTip(ChatId chat, LPCWSTR pszTextKey, LPCWSTR pszReport = nullptr);
+bool WriteFontTipWithLink(ChatId chat, LPCWSTR pszTextKey, LPCWSTR pszReport, LPCWSTR pszLinkTextKey, LPCWSTR pszUrl);
