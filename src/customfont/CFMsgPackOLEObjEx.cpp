@@ -59,7 +59,7 @@ HRESULT CZKCFMsgPackOLEObjEx::PutCharacters(std::wstring_view text, long nStart,
     return S_OK;
 }
 
-// None for a character that would show nothing.
+// None when the host makes no object, or the font lacks something that the character needs.
 CComPtr<IZKCFStaticRichObj> CZKCFMsgPackOLEObjEx::CreateCharObject(DWORD dwPosition, const CZKStringW& strChar)
 {
     CComPtr<IZKCFStaticRichObj> spObject;

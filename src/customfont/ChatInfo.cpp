@@ -45,11 +45,6 @@ CComPtr<IYMChatFrameType> MakeChatFrameType(ChatId chat)
     return spFrameType;
 }
 
-bool IsFriendChat(IYMChatFrameType* pFrameType)
-{
-    return IsOfKind(pFrameType, IID_IFriendChatType);
-}
-
 bool IsCustomFontChat(IYMChatFrameType* pFrameType)
 {
     return std::ranges::any_of(kCustomFontChatKinds, [=](REFIID kind) { return IsOfKind(pFrameType, kind); });
@@ -62,7 +57,7 @@ bool IsOldClient()
 
 bool IsBarredByOldClient(IYMChatFrameType* pFrameType)
 {
-    return IsOldClient() && !IsFriendChat(pFrameType);
+    return IsOldClient() && !IsOfKind(pFrameType, IID_IFriendChatType);
 }
 
 BOOL IsOwnMessage(IZKData* pData)

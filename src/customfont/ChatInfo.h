@@ -20,7 +20,6 @@ ChatId IdentifyChatOf(IHVElement* pElement);
 
 CComPtr<IYMChatFrameType> MakeChatFrameType(ChatId chat);
 
-bool IsFriendChat(IYMChatFrameType* pFrameType);
 bool IsCustomFontChat(IYMChatFrameType* pFrameType);
 
 // An old client has custom fonts in friend chats only, and its events don't bring the input box along.

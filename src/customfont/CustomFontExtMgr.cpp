@@ -280,10 +280,7 @@ HRESULT CZKCustomFontExtMgr::OnFinalLoginOk(UINT_PTR)
     if (!GetCFNetWorkMgr(&spNetwork))
         return S_OK;
 
-    DWORD dwTimeStamp = 0;
-    CZKStringW strUrl;
-    CZKStringW strHash;
-    spStorage->GetRecommendListInfo(&dwTimeStamp, &strUrl, &strHash);
+    const DWORD dwTimeStamp = ReadListStamp(*spStorage).dwTimeStamp;
     spNetwork->FetchBasicInfo(Util::Contact::GetSelfUin(), static_cast<BYTE>(IsSelfMember()), dwTimeStamp);
     return S_OK;
 }
