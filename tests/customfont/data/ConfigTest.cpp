@@ -1,5 +1,7 @@
 #include "FontDataTest.h"
 
+#include "FontFrames.h"
+
 #include <basekit/FileSystem.h>
 
 using testing::ElementsAre;
@@ -97,6 +99,16 @@ TEST_F(FontConfig, AnInvalidFontHasNoConfigurationAndLeavesTheList)
         EXPECT_EQ(Config(9) != nullptr, bValid);
         EXPECT_EQ(Previews(FALSE), bValid ? FontIDs{9} : FontIDs{});
     }
+}
+
+TEST_F(FontConfig, ALongFaceNameIsCutToFitWithItsTerminator)
+{
+    const std::string frame = R"(<Frame FontType=")" + std::string(LF_FACESIZE, 'x') + R"("/>)";
+    WriteFont(9, ConfigXml(kInfo, kBackgrounds, "<CFList>" + frame + "</CFList>"));
+
+    CHARFORMATW format{};
+    ApplyFirstFrame(*Config(9), format);
+    EXPECT_EQ(std::wstring(format.szFaceName, LF_FACESIZE), std::wstring(LF_FACESIZE - 1, L'x') + L'\0');
 }
 
 TEST_F(FontConfig, AHeldConfigurationOutlivesTheReloadThatReplacesIt)
