@@ -314,6 +314,9 @@ TEST_F(FontInput, RandomEditingNeverLosesOrDoublesAnything)
     };
 
     OpenChatWithFont();
+
+    // Wine redraws the scroll bar at every edit, which would take most of the time.
+    Edit()->SendEditMessage(EM_SHOWSCROLLBAR, SB_VERT, FALSE, nullptr);
     bool bFontOn = true;
     for (int nStep = 0; nStep < kSteps; ++nStep)
     {
