@@ -253,8 +253,7 @@ bool CZKSetCustomFontCtrl::AdmitFont(const CZKCFConfigData& config)
     WORD wNeedLevel = 0;
     if (!config.CheckLumoLevel(wSelfLevel, &wNeedLevel) && !bMember)
     {
-        if (m_levelPrompt.Show(AsElement(), wSelfLevel, wNeedLevel))
-            OnReport(kReportLevelPromptShown);
+        ShowLevelPrompt(wSelfLevel, wNeedLevel);
         return false;
     }
 
@@ -268,6 +267,15 @@ void CZKSetCustomFontCtrl::ShowMemberPrompt()
     DWORD dwResult = 0;
     if (const auto spPrompt = CreateMemberPrompt(GetElementFrame(), L"CustomFont_NotMemberMsgBox", kMemberPromptLinks))
         spPrompt->Show(AsElement(), &dwResult, 0);
+}
+
+void CZKSetCustomFontCtrl::ShowLevelPrompt(WORD wSelfLevel, WORD wNeedLevel)
+{
+    if (!m_levelPrompt.Create(wSelfLevel, wNeedLevel))
+        return;
+
+    OnReport(kReportLevelPromptShown);
+    m_levelPrompt.Show(AsElement());
 }
 
 void CZKSetCustomFontCtrl::StoreFont(IZKCFDataStorageMgr* pStorage, const CZKCFConfigData& config, DWORD dwFontID)

@@ -43,6 +43,7 @@ private:
     CZKStringW GetNameInUse(IZKCFDataStorageMgr* pStorage) const;
     bool AdmitFont(const CZKCFConfigData& config);
     void ShowMemberPrompt();
+    void ShowLevelPrompt(WORD wSelfLevel, WORD wNeedLevel);
     void StoreFont(IZKCFDataStorageMgr* pStorage, const CZKCFConfigData& config, DWORD dwFontID);
     HRESULT OnChangeCustomFont();
 

@@ -10,7 +10,7 @@ CLevelPrompt::CLevelPrompt(LPCWSTR pszTextKey, LPCWSTR pszMoreReport)
 {
 }
 
-BOOL CLevelPrompt::Show(IHVElement* pOwner, WORD wSelfLevel, WORD wNeedLevel)
+BOOL CLevelPrompt::Create(WORD wSelfLevel, WORD wNeedLevel)
 {
     Close();
     if (FAILED(CreateElementByXtml(GetXtmlPath() + L"CustomFont.xml|LumoLevel", &m_spLevelPrompt, nullptr)))
@@ -27,11 +27,14 @@ BOOL CLevelPrompt::Show(IHVElement* pOwner, WORD wSelfLevel, WORD wNeedLevel)
     m_listener.AddEventHandler(FindChildElementAs<IHVButton>(m_spLevelPrompt, L"BtnOk"), HVE_CLICKED,
                                &CLevelPrompt::OnLevelOkClick);
     m_listener.AddEventHandler(m_spLevelPrompt, HVE_CLOSED, &CLevelPrompt::OnLevelPromptClosed);
+    return TRUE;
+}
 
+void CLevelPrompt::Show(IHVElement* pOwner)
+{
     HWND hOwner = nullptr;
     pOwner->GetWindowHandle(&hOwner);
     m_spLevelPrompt->ShowPopup(hOwner, TRUE);
-    return TRUE;
 }
 
 void CLevelPrompt::Close()

@@ -10,8 +10,9 @@ public:
     CLevelPrompt(LPCWSTR pszTextKey, LPCWSTR pszMoreReport);
     ~CLevelPrompt() { Close(); }
 
-    // FALSE when the dialog can't be built.
-    BOOL Show(IHVElement* pOwner, WORD wSelfLevel, WORD wNeedLevel);
+    // FALSE when the dialog can't be built; there is nothing to show then.
+    BOOL Create(WORD wSelfLevel, WORD wNeedLevel);
+    void Show(IHVElement* pOwner);
     void Close();
 
 private:

@@ -184,9 +184,10 @@ CAdornConfigPage::Demands CAdornConfigPage::GetDemands(WORD wOwnLevel) const
 
 void CAdornConfigPage::PromptForLevel(const Demands& demands, WORD wOwnLevel)
 {
-    if (!m_levelPrompt.Show(AsElement(), wOwnLevel, demands.wLastLevel))
+    if (!m_levelPrompt.Create(wOwnLevel, demands.wLastLevel))
         return;
 
+    m_levelPrompt.Show(AsElement());
     OnReport(kReportLevelPrompt);
     if (FindAdornService() && !demands.bRemovesAdornment)
         SendVisibility(demands, FALSE,
