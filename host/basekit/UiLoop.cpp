@@ -215,7 +215,8 @@ void CUiLoop::OnAlarm()
 
 void CUiLoop::OnIdleTimer()
 {
-    if (!RunIdleCallback())
+    // Windows delivers two timers that are due in any order.
+    if (!RunTimer(Now()) && !RunIdleCallback())
         KillTimer(m_window.get(), kIdleTimer);
 }
 
