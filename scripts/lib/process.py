@@ -19,7 +19,7 @@ STOP_SECONDS = 20
 @contextmanager
 def background(command: Sequence[str | Path], **options) -> Iterator[subprocess.Popen]:
     """Runs a command for the length of the block. The options are those of `subprocess.Popen`."""
-    with subprocess.Popen(command, stdin=subprocess.DEVNULL, **options) as process:
+    with subprocess.Popen(command, **{"stdin": subprocess.DEVNULL, **options}) as process:
         try:
             yield process
         finally:

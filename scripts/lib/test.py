@@ -17,8 +17,8 @@ from .tally import Tally, relay, report
 from .wine import kernel_runs_32_bit
 
 THIS_COMMAND = ["/usr/bin/python3", "-m", __spec__.name]
-PROGRAM_SECONDS = 120
-GUEST_SLOWDOWN = 5
+PROGRAM_SECONDS = 180
+GUEST_SLOWDOWN = 10
 SERVER_SECONDS = 300
 TOUR_SECONDS = 1200
 

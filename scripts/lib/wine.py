@@ -11,6 +11,7 @@ from contextlib import contextmanager
 from dataclasses import dataclass
 from pathlib import Path
 
+from .process import background
 from .project import BUILD, Failure
 from .services import private_display
 
@@ -71,7 +72,11 @@ def wine_session(preset: str, display: str, prefix: Path | None = None) -> Itera
         try:
             _stop(wine)
             _boot(wine, prefix)
-            yield wine
+            # Wine closes its desktop a second after the last program has left it, and one that starts just then can
+            # make no window. An idle shell stays on it.
+            with background([wine.loader, "cmd"], env=wine.environment, stdin=subprocess.PIPE,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
+                yield wine
         finally:
             _stop(wine)
 

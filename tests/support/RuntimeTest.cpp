@@ -1,10 +1,11 @@
 #include "RuntimeTest.h"
 
+#include "WaitLimit.h"
+
 #include <algorithm>
 
 namespace
 {
-constexpr DWORD kWaitLimit = 30'000;
 constexpr DWORD kLongestTimeout = 10 * 60'000;
 
 // A WM_QUIT that a test leaves behind would end every wait of the next one.

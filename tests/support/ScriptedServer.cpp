@@ -1,5 +1,6 @@
 #include "ScriptedServer.h"
 
+#include "WaitLimit.h"
 #include "basekit/Runtime.h"
 
 #include <basekit/Convert.h>
@@ -27,7 +28,6 @@ enum Kind : BYTE
 
 constexpr size_t kSignatureSize = 32;
 constexpr size_t kContactPageSize = 40'000;
-constexpr DWORD kWaitLimit = 30'000;
 
 CZKBuffer operator+(CZKBuffer left, const CZKBuffer& right)
 {
