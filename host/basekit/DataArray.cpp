@@ -1,4 +1,5 @@
 #include "DataValue.h"
+#include "common/Answer.h"
 #include "common/HostObject.h"
 
 namespace
@@ -11,14 +12,7 @@ public:
 
     ArrayValues& Values() override { return m_vecValues; }
 
-    STDMETHODIMP GetCount(DWORD* pdwCount) override
-    {
-        if (!pdwCount)
-            return E_POINTER;
-
-        *pdwCount = static_cast<DWORD>(m_vecValues.size());
-        return S_OK;
-    }
+    STDMETHODIMP GetCount(DWORD* pdwCount) override { return Answer(pdwCount, static_cast<DWORD>(m_vecValues.size())); }
 
     STDMETHODIMP GetDWord(DWORD dwIndex, DWORD* pdwValue) override
     {

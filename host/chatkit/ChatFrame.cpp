@@ -5,12 +5,13 @@
 #include "FacePicker.h"
 #include "MessageView.h"
 #include "TipBar.h"
+#include "common/Answer.h"
+#include "common/Texts.h"
 
 #include "common/Extensions.h"
 #include "hublink/Session.h"
 
 #include <basekit/Convert.h>
-#include <basekit/StringBundle.h>
 #include <hublink/Contact.h>
 
 #include <commctrl.h>
@@ -108,11 +109,7 @@ void CChatFrame::SetSkin(IHVBackground* pSkin)
 
 STDMETHODIMP CChatFrame::IsAlphaSupported(BOOL* pbSupported)
 {
-    if (!pbSupported)
-        return E_POINTER;
-
-    *pbSupported = TRUE;
-    return S_OK;
+    return Answer(pbSupported, TRUE);
 }
 
 STDMETHODIMP CChatFrame::OnDestroy()
@@ -187,7 +184,7 @@ void CChatFrame::Send()
     if (!Session::SendChatMessage(m_dwUin, spMessage))
     {
         const CComPtr<IZKData> spTip = Util::Data::CreateZKData();
-        spTip->SetStr(L"strText", ZKStringBundle::LoadStringW(L"platform:Chat_NotSent"));
+        spTip->SetStr(L"strText", HostText(L"Chat_NotSent"));
         spTip->SetInt(L"nLifetime", kFailureTipMs);
         ShowTip(spTip);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Answer.h"
 #include "common/HostObject.h"
 
 #include <chatkit/ChatSession.h>
@@ -12,23 +13,9 @@ public:
 
     explicit CChatFrameType(DWORD dwUin) : m_dwUin(dwUin) {}
 
-    STDMETHODIMP GetUin(DWORD* pdwUin) override
-    {
-        if (!pdwUin)
-            return E_POINTER;
+    STDMETHODIMP GetUin(DWORD* pdwUin) override { return Answer(pdwUin, m_dwUin); }
 
-        *pdwUin = m_dwUin;
-        return S_OK;
-    }
-
-    STDMETHODIMP GetChatType(int* pnChatType) override
-    {
-        if (!pnChatType)
-            return E_POINTER;
-
-        *pnChatType = kChatTypeFriend;
-        return S_OK;
-    }
+    STDMETHODIMP GetChatType(int* pnChatType) override { return Answer(pnChatType, kChatTypeFriend); }
 
 private:
     DWORD m_dwUin;

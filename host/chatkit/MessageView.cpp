@@ -1,9 +1,10 @@
 #include "MessageView.h"
 
+#include "common/MessageReaders.h"
+#include "common/Texts.h"
 #include "hv/HostRichEdit.h"
 
 #include <basekit/DataReaders.h>
-#include <basekit/StringBundle.h>
 #include <basekit/Timer.h>
 #include <hublink/Contact.h>
 
@@ -11,6 +12,10 @@
 
 namespace
 {
+// Somewhat more than the input box takes, an object counting as one character. Another client may send far more, and
+// wrapping that would stall this one.
+constexpr size_t kMaxShownLength = 5000;
+
 constexpr int kSenderPoints = 9;
 constexpr int kSmallestPoints = 8;
 constexpr int kLargestPoints = 36;
@@ -63,33 +68,50 @@ void BeginParagraph(IHostRichEdit* pView, const CHARFORMATW& format, LONG nInden
     pView->SendEditMessage(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph), nullptr);
 }
 
-void InsertElem(IHostRichEdit* pView, IZKMsgElem* pElem, const CHARFORMATW& format)
+void InsertObject(IHostRichEdit* pView, IZKMsgElem* pElem, const CHARFORMATW& format)
 {
-    if (const CComQIPtr<IZKMsgTextElem> spText{pElem})
-    {
-        CZKStringW strText;
-        spText->GetText(strText.Receive());
-        pView->InsertText(strText, format);
-    }
-    else if (const CComQIPtr<IZKMsgFaceElem> spFace{pElem})
+    if (const CComQIPtr<IZKMsgFaceElem> spFace{pElem})
     {
         BYTE cIndex = 0;
         spFace->GetIndex(&cIndex);
         if (FAILED(pView->InsertFace(cIndex)))
-            pView->InsertText(ZKStringBundle::LoadStringW(L"platform:Chat_UnknownFace"), format);
+            pView->InsertText(HostText(L"Chat_UnknownFace"), format);
     }
     else if (const CComQIPtr<IZKMsgPicElem> spPicture{pElem})
     {
         RichPicInfo info{.dwMask = RichPicInfo::Path};
         spPicture->GetPath(info.strPath.Receive());
         if (FAILED(pView->InsertPicture(&info)))
-            pView->InsertText(ZKStringBundle::LoadStringW(L"platform:Chat_MissingPicture"), format);
+            pView->InsertText(HostText(L"Chat_MissingPicture"), format);
     }
     else if (const CComQIPtr<IZKMsgOleElem> spOle{pElem})
     {
         CComPtr<IZKData> spData;
         spOle->GetData(&spData);
         pView->InsertObject(ReadInterface<IOleObject>(spData, L"pOleImpl"));
+    }
+}
+
+void InsertBody(IHostRichEdit* pView, IZKMsgPack* pMessage, const CHARFORMATW& format)
+{
+    size_t nRoom = kMaxShownLength;
+    for (IZKMsgElem* pElem : ElemsOf(pMessage))
+    {
+        const CZKStringW strText = TextOf(pElem);
+        const std::wstring_view text = strText.View();
+        const size_t nLength = std::max<size_t>(text.size(), 1);
+        if (nLength > nRoom)
+        {
+            const bool bSplitsPair = nRoom > 0 && IS_HIGH_SURROGATE(text[nRoom - 1]);
+            pView->InsertText(CZKStringW(text.substr(0, nRoom - bSplitsPair)) + L"...", format);
+            return;
+        }
+
+        nRoom -= nLength;
+        if (text.empty())
+            InsertObject(pView, pElem, format);
+        else
+            pView->InsertText(strText, format);
     }
 }
 } // namespace
@@ -108,14 +130,6 @@ void AppendMessage(IHVRichEdit* pView, DWORD dwSender, IZKMsgPack* pMessage)
                        sender);
 
     BeginParagraph(spView, sender, kBodyIndent, kGapBelowSender);
-    const CHARFORMATW body = FormatOf(pMessage, plain);
-    DWORD dwCount = 0;
-    pMessage->GetElemCount(&dwCount);
-    for (DWORD i = 0; i < dwCount; ++i)
-    {
-        CComPtr<IZKMsgElem> spElem;
-        pMessage->GetElem(i, IID_PPV_ARGS(&spElem));
-        InsertElem(spView, spElem, body);
-    }
+    InsertBody(spView, pMessage, FormatOf(pMessage, plain));
     spView->SendEditMessage(WM_VSCROLL, SB_BOTTOM, 0, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "adornment/AdornmentServices.h"
 #include "basekit/Runtime.h"
 #include "chatkit/Chats.h"
+#include "common/Module.h"
 #include "hublink/Directory.h"
 #include "hublink/Pages.h"
 #include "hublink/Session.h"
@@ -16,9 +17,7 @@
 
 CZKStringW CClient::GetDefaultPluginFolder()
 {
-    std::wstring path(MAX_PATH * 4, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-    return path.substr(0, path.rfind(L'\\')) + L"\\LumoVip";
+    return PathBesideThisModule(L"LumoVip");
 }
 
 CClient::CClient(Options options) : m_options(std::move(options))
@@ -97,6 +96,7 @@ void CClient::AddServices()
     host.AddService<IConfigCenterService>(m_spUsers);
     host.AddService<IContactListService>(m_spUsers);
     host.AddService<IContactEventService>(m_spUsers);
+    host.AddService<IUserConfigStore>(MakeObject<CUserConfigStore>(m_options.dwUin));
 
     const auto spReports = MakeObject<CReportLog>();
     IReportListener* const pListener = spReports;
@@ -108,19 +108,12 @@ void CClient::AddServices()
     host.AddClass<IZKBuffer>([] { return Util::Data::CreateZKBuffer(); });
     host.AddClass<IHostObjectA>([&host] { return Dialogs::CreateMembershipPrompt(&host); });
 
-    // Windows
     DefineUserElements(&host);
     host.AddService<IHostPageService>(m_spWindows);
     host.AddService<IProfileWindowService>(m_spWindows);
     host.AddService<ILayoutDataService>(MakeObject<CLayoutDataService>());
 
-    // Adornments
     AddAdornmentServices(*m_spWindows);
-
-    // Custom fonts
-    host.AddService<IUserConfigStore>(MakeObject<CUserConfigStore>(m_options.dwUin));
-
-    // Membership
     AddMembershipServices(*m_spWindows);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Session.h"
 #include "basekit/Store.h"
+#include "common/UserFiles.h"
 
 #include <basekit/DataReaders.h>
 #include <hublink/Contact.h>
@@ -20,7 +21,7 @@ constexpr LPCWSTR kKeyExtra = L"pExtra";
 
 CZKStringW HistoryPath()
 {
-    return CZKStringW::Format(L"UserData:%lu\\History.dat", Util::Contact::GetSelfUin());
+    return UserFilePath(Util::Contact::GetSelfUin(), L"History.dat");
 }
 
 std::vector<CComPtr<IZKData>> LoadRecords()

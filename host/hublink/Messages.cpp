@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "common/MessageReaders.h"
+
 namespace
 {
 constexpr int kTwipsPerPoint = 20;
@@ -17,14 +19,9 @@ CComPtr<IZKMsgPack> Copy(IZKMsgPack* pMessage)
 // Leaves the message with its properties and no elements.
 std::vector<CComPtr<IZKMsgElem>> TakeElems(IZKMsgPack* pMessage)
 {
-    DWORD dwCount = 0;
-    pMessage->GetElemCount(&dwCount);
-    std::vector<CComPtr<IZKMsgElem>> vecElems(dwCount);
-    while (dwCount-- > 0)
-    {
-        pMessage->GetElem(dwCount, IID_PPV_ARGS(&vecElems[dwCount]));
-        pMessage->RemoveElem(dwCount);
-    }
+    std::vector<CComPtr<IZKMsgElem>> vecElems = ElemsOf(pMessage);
+    for (auto dwLeft = static_cast<DWORD>(vecElems.size()); dwLeft > 0; --dwLeft)
+        pMessage->RemoveElem(dwLeft - 1);
     return vecElems;
 }
 
@@ -37,13 +34,6 @@ CComPtr<IZKMsgTextElem> AsPlainText(IZKMsgElem* pElem)
     if (SUCCEEDED(pElem->GetCustomObject(&id, &bsName, &spAttached)))
         return nullptr;
     return CComQIPtr<IZKMsgTextElem>(pElem);
-}
-
-CZKStringW TextOf(IZKMsgTextElem* pElem)
-{
-    CZKStringW strText;
-    pElem->GetText(strText.Receive());
-    return strText;
 }
 
 void AppendAsText(IZKMsgPack* pMessage, IZKMsgPicElem* pPicture)

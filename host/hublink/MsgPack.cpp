@@ -1,5 +1,6 @@
 #include "MsgElems.h"
 #include "basekit/Store.h"
+#include "common/Answer.h"
 #include "common/HostObject.h"
 
 #include <basekit/DataReaders.h>
@@ -20,11 +21,7 @@ public:
 
     STDMETHODIMP GetElemCount(DWORD* pdwCount) override
     {
-        if (!pdwCount)
-            return E_POINTER;
-
-        *pdwCount = static_cast<DWORD>(m_vecElems.size());
-        return S_OK;
+        return Answer(pdwCount, static_cast<DWORD>(m_vecElems.size()));
     }
 
     STDMETHODIMP GetElemType(DWORD dwIndex, BYTE* pcType) override

@@ -53,8 +53,3 @@ void CCaption::SetOffset(POINT pt)
 {
     m_spHeading->SetMargin({pt.x, pt.y, -pt.x, -pt.y});
 }
-
-void CCaption::SetClosable(bool bClosable)
-{
-    m_closeButton->SetVisible(bClosable);
-}

@@ -17,7 +17,6 @@ public:
     void SetTitle(LPCWSTR pszTitle, ARGB color);
     HRESULT SetIcon(LPCWSTR pszPath);
     void SetOffset(POINT pt);
-    void SetClosable(bool bClosable);
 
 private:
     CComPtr<CPanel> m_spHeading;

@@ -1,6 +1,7 @@
 #include "CheckButton.h"
 
 #include "Marks.h"
+#include "common/Answer.h"
 #include "pixmill/Painting.h"
 
 #include <algorithm>
@@ -14,11 +15,7 @@ constexpr int kTextIndent = kBoxSide + 8;
 
 STDMETHODIMP CCheckButton::GetCheck(BOOL* pbChecked)
 {
-    if (!pbChecked)
-        return E_POINTER;
-
-    *pbChecked = m_bChecked;
-    return S_OK;
+    return Answer(pbChecked, m_bChecked);
 }
 
 STDMETHODIMP CCheckButton::SetCheck(BOOL bChecked)

@@ -3,6 +3,7 @@
 #include "Arranging.h"
 #include "Frame.h"
 #include "FrameWindow.h"
+#include "common/Answer.h"
 #include "pixmill/Painting.h"
 
 SIZE CHostElement::MeasureContent(int nMaxWidth)
@@ -48,11 +49,7 @@ RECT CHostElement::ScreenBounds()
 
 STDMETHODIMP CHostElement::GetFrameRect(RECT* pRect)
 {
-    if (!pRect)
-        return E_POINTER;
-
-    *pRect = Bounds();
-    return S_OK;
+    return Answer(pRect, Bounds());
 }
 
 STDMETHODIMP CHostElement::GetRect(RECT* pRect)

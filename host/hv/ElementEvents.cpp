@@ -2,6 +2,7 @@
 
 #include "Frame.h"
 #include "FunctionListener.h"
+#include "common/Contains.h"
 
 #include <algorithm>
 
@@ -14,12 +15,6 @@ constexpr std::pair<UINT, int> kEventOfMessage[] = {
     {HVM_MOUSE_ENTER, HVE_MOUSE_ENTERED},
     {HVM_MOUSE_LEAVE, HVE_MOUSE_LEFT},
 };
-
-template <class T>
-bool Contains(const std::vector<T>& vecItems, const T& item)
-{
-    return std::find(vecItems.begin(), vecItems.end(), item) != vecItems.end();
-}
 
 template <class T>
 HRESULT AddOnce(std::vector<T>& vecItems, const IUnknown* pListener, const T& item)

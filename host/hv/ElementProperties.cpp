@@ -2,6 +2,7 @@
 
 #include "HostElement.h"
 #include "Styles.h"
+#include "common/Answer.h"
 
 HRESULT CHostElement::FinalConstruct()
 {
@@ -86,11 +87,7 @@ STDMETHODIMP CHostElement::SetVisible(BOOL bVisible)
 
 STDMETHODIMP CHostElement::IsVisible(BOOL* pbVisible)
 {
-    if (!pbVisible)
-        return E_POINTER;
-
-    *pbVisible = !m_bHidden;
-    return S_OK;
+    return Answer(pbVisible, !m_bHidden);
 }
 
 STDMETHODIMP CHostElement::SetDisabled(BOOL bDisabled)

@@ -3,6 +3,7 @@
 #include "Arranging.h"
 #include "Caption.h"
 #include "FrameWindow.h"
+#include "common/Answer.h"
 #include "pixmill/Painting.h"
 
 #include <algorithm>
@@ -155,8 +156,6 @@ void CFrame::OnProperties(const CProperties& properties)
     m_spCaption->SetTitle(Text(), Look().text.color);
     if (const auto path = properties.Text(L"icon"))
         SetIcon(*path);
-    if (bool bClosable = true; properties.Read(L"closable", bClosable))
-        m_spCaption->SetClosable(bClosable);
 }
 
 STDMETHODIMP CFrame::SetPosition(int x, int y)
@@ -166,11 +165,7 @@ STDMETHODIMP CFrame::SetPosition(int x, int y)
 
 STDMETHODIMP CFrame::GetRect(RECT* pRect)
 {
-    if (!pRect)
-        return E_POINTER;
-
-    *pRect = ScreenBounds();
-    return S_OK;
+    return Answer(pRect, ScreenBounds());
 }
 
 STDMETHODIMP CFrame::CenterWindow()

@@ -1,7 +1,7 @@
 #include "FrameWindow.h"
 
 #include "Frame.h"
-#include "Module.h"
+#include "common/Module.h"
 #include "pixmill/Painting.h"
 
 namespace
@@ -156,29 +156,6 @@ std::optional<LRESULT> CFrameWindow::OnMessage(UINT uMessage, WPARAM wParam, LPA
     case WM_CLOSE:
         m_frame.Close(IDCANCEL);
         return 0;
-    case WM_NOTIFY:
-        return Reflect(reinterpret_cast<NMHDR*>(lParam)->hwndFrom, uMessage, wParam, lParam);
-    case WM_COMMAND:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-        return Reflect(reinterpret_cast<HWND>(lParam), uMessage, wParam, lParam);
     }
     return m_pointer.OnMessage(uMessage, wParam, lParam);
-}
-
-std::optional<LRESULT> CFrameWindow::Reflect(HWND hChild, UINT uMessage, WPARAM wParam, LPARAM lParam) const
-{
-    // The one that answers may change the tree.
-    std::vector<CElementRef> vecElements;
-    m_frame.Find([&](CHostElement& element) {
-        vecElements.emplace_back(&element);
-        return false;
-    });
-
-    for (const CElementRef& element : vecElements)
-    {
-        if (const std::optional<LRESULT> result = element->OnChildWindowMessage(hChild, uMessage, wParam, lParam))
-            return result;
-    }
-    return {};
 }

@@ -23,7 +23,6 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam);
 
     std::optional<LRESULT> OnMessage(UINT uMessage, WPARAM wParam, LPARAM lParam);
-    std::optional<LRESULT> Reflect(HWND hChild, UINT uMessage, WPARAM wParam, LPARAM lParam) const;
     void OnPaint();
     void OnAnimationTimer();
 

@@ -1,6 +1,7 @@
 #include "ImageBackground.h"
 
 #include "Geometry.h"
+#include "common/Answer.h"
 
 #include <algorithm>
 #include <array>
@@ -90,11 +91,7 @@ STDMETHODIMP CImageBackground::SetImageOption(int nOption)
 
 STDMETHODIMP CImageBackground::GetTexture(HTEXTURE* phTexture)
 {
-    if (!phTexture)
-        return E_POINTER;
-
-    *phTexture = m_picture.Texture();
-    return S_OK;
+    return Answer(phTexture, m_picture.Texture());
 }
 
 STDMETHODIMP CImageBackground::SetTexture(HTEXTURE hTexture)

@@ -4,10 +4,10 @@
 #include "LayoutFiles.h"
 #include "basekit/HostLog.h"
 
+#include <basekit/Log.h>
+
 namespace
 {
-constexpr int kLogLevel = 1;
-
 const LayoutNode* FindNode(LPCWSTR pszLayout, const CZKStringW& strOwner)
 {
     if (!pszLayout ||
@@ -16,7 +16,7 @@ const LayoutNode* FindNode(LPCWSTR pszLayout, const CZKStringW& strOwner)
 
     const LayoutNode* pNode = LayoutFiles::FindNode(pszLayout, strOwner);
     if (!pNode)
-        HostLog::Write(kLogLevel, L"HV", L"The layout %s is missing, or its file is not well-formed.", pszLayout);
+        HostLog::Write(kLogLevelError, L"HV", L"The layout %s is missing, or its file is not well-formed.", pszLayout);
     return pNode;
 }
 
@@ -42,7 +42,7 @@ CElementRef Create(const LayoutNode& node, CHostElement* pParent)
 {
     const CElementRef element = HV::CreateByTag(node.strTag);
     if (!element)
-        HostLog::Write(kLogLevel, L"HV", L"No element class has the tag <%s>.", node.strTag.GetString());
+        HostLog::Write(kLogLevelError, L"HV", L"No element class has the tag <%s>.", node.strTag.GetString());
     return element && SUCCEEDED(Fill(node, *element, pParent)) ? element : nullptr;
 }
 } // namespace

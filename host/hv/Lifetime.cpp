@@ -4,24 +4,14 @@
 #include "Frame.h"
 #include "LayoutFiles.h"
 #include "Layouts.h"
-#include "Module.h"
 #include "Styles.h"
 #include "basekit/Runtime.h"
+#include "common/Module.h"
 #include "pixmill/Painting.h"
-
-namespace
-{
-CZKStringW ResourceFolder()
-{
-    std::wstring path(SHRT_MAX, L'\0');
-    path.resize(GetModuleFileNameW(ThisModule(), path.data(), static_cast<DWORD>(path.size())));
-    return path.substr(0, path.rfind(L'\\')) + L"\\platform\\";
-}
-} // namespace
 
 void HV::Startup(const wchar_t* pszServer)
 {
-    const CZKStringW strFolder = ResourceFolder();
+    const CZKStringW strFolder = PathBesideThisModule(L"platform\\");
     Runtime::DefineAlias(L"platformxtml:", strFolder + L"xtml");
     Runtime::DefineAlias(L"sysres:", strFolder + L"sysres");
     Runtime::DefineAlias(L"platformres:", strFolder + L"platformres");

@@ -12,7 +12,7 @@ constexpr SIZE kIconSize{16, 16};
 
 CComPtr<CFrame> BuildMenu(CHostElement& owner, std::vector<MenuItem> vecItems);
 
-// A line of a menu. Its icon or tick lies in its left padding, and the arrow of a sub-menu in its right.
+// A line of a menu. Its icon lies in its left padding, and the arrow of a sub-menu in its right.
 class CMenuRow : public CLabelOf<IHVStandardElement>
 {
 public:
@@ -28,10 +28,7 @@ public:
     {
         CLabelOf::OnDraw(hCanvas, rcContent);
         const RECT rcIcon = CenteredIn({0, rcContent.top, rcContent.left, rcContent.bottom}, kIconSize);
-        if (m_item.bChecked)
-            Marks::Tick(hCanvas, Center(rcIcon), Palette::kAccent);
-        else
-            m_icon.DrawCentered(hCanvas, rcIcon);
+        m_icon.DrawCentered(hCanvas, rcIcon);
 
         if (!m_item.vecChildren.empty())
             Marks::ArrowRight(hCanvas, {rcContent.right + Insets().right / 2, Center(rcContent).y}, Palette::kMuted);

@@ -9,7 +9,6 @@ struct MenuItem
     std::function<void()> action; // runs once the menu has closed
     std::vector<MenuItem> vecChildren;
     bool bEnabled = true;
-    bool bChecked = false;
 };
 
 // Both return at once. A menu and each sub-menu is a popup frame named "Menu".

@@ -2,6 +2,7 @@
 
 #include "Caption.h"
 #include "Frame.h"
+#include "common/Contains.h"
 
 #include <windowsx.h>
 
@@ -29,11 +30,6 @@ CHostElement* InnermostAt(CFrame& frame, POINT pt)
 {
     CHostElement* pTarget = HitTest(frame, pt, true);
     return HitTest(pTarget ? *pTarget : frame, pt, false);
-}
-
-bool Contains(const std::vector<CElementRef>& vecElements, const CHostElement* pElement)
-{
-    return std::find(vecElements.begin(), vecElements.end(), pElement) != vecElements.end();
 }
 
 bool LooksDifferentWhenHovered(const CHostElement& element)

@@ -2,6 +2,7 @@
 
 #include "DialogFrame.h"
 #include "Dialogs.h"
+#include "common/Texts.h"
 
 #include "common/Extensions.h"
 #include "hv/Layouts.h"
@@ -31,8 +32,7 @@ void CMembershipPrompt::Follow(const Link& link, IPluginHost* pHost)
     CFmtString url;
     Util::URL::GetSignFmt(url);
     url.SetProperty(L"WHERE", L"%lu", link.dwWhere);
-    Util::URL::OpenUrlInIM(url.DoFormat(ZKStringBundle::LoadStringW(L"platform:Membership_Url")),
-                           Util::URL::kModifyLevelFull, link.strKey);
+    Util::URL::OpenUrlInIM(url.DoFormat(HostText(L"Membership_Url")), Util::URL::kModifyLevelFull, link.strKey);
 
     if (!link.strReport.IsEmpty())
         RaiseEvent(pHost, &IReportListener::OnReport, link.strReport);

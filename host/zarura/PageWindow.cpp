@@ -1,5 +1,6 @@
 #include "PageWindow.h"
 
+#include "common/Texts.h"
 #include "hublink/Pages.h"
 #include "hv/Layouts.h"
 
@@ -67,11 +68,8 @@ void CPageWindow::ShowPage(LPCWSTR pszTitle, LPCWSTR pszText)
 // The URL is left out, since it may hold the user's signature.
 void CPageWindow::ShowFailure(DWORD dwErrorCode)
 {
-    CFmtString reason;
-    reason.SetProperty(L"CODE", L"%lu", dwErrorCode);
-    const LPCWSTR pszKey = IsHttpStatus(dwErrorCode) ? L"platform:Page_Refused" : L"platform:Page_Unreachable";
-    ShowPage(ZKStringBundle::LoadStringW(L"platform:Page_Failed"),
-             reason.DoFormat(ZKStringBundle::LoadStringW(pszKey)));
+    const LPCWSTR pszKey = IsHttpStatus(dwErrorCode) ? L"Page_Refused" : L"Page_Unreachable";
+    ShowPage(HostText(L"Page_Failed"), HostText(pszKey, dwErrorCode));
 }
 
 void CPageWindow::OnDownloadComplete(CZKHttpDownload*, DWORD dwErrorCode)

@@ -43,7 +43,8 @@ void FavoritesTest::Download()
 
 void FavoritesTest::Upload()
 {
-    for (const LPCWSTR pszOutcome : {L"MessageBox", L"UpLoadSuccessDlg", L"UpLoadFailedDlg"})
+    // A finished download has an "Ok_Btn" too, which starts a browser.
+    for (const LPCWSTR pszOutcome : {L"MessageBox", L"UpLoadSuccessDlg", L"UpLoadFailedDlg", L"DownLoadDlg"})
     {
         if (const auto spEarlier = Ui::FindFrame(pszOutcome))
             Ui::CloseFrame(spEarlier);

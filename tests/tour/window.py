@@ -23,10 +23,6 @@ class Window:
         self._label = label
 
     @property
-    def is_open(self) -> bool:
-        return bool(self._elements())
-
-    @property
     def box(self) -> Box:
         return self.expect().box
 

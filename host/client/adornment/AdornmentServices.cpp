@@ -4,8 +4,8 @@
 #include "SkinPage.h"
 #include "WebElement.h"
 #include "client/services/DataTreeService.h"
-#include "client/windows/Texts.h"
 #include "client/windows/WindowManager.h"
+#include "common/Texts.h"
 #include "hv/Classes.h"
 #include "hv/Layouts.h"
 

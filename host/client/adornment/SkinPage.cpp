@@ -1,8 +1,9 @@
 #include "SkinPage.h"
 
 #include "Tiles.h"
-#include "client/windows/Texts.h"
+#include "common/Answer.h"
 #include "common/Extensions.h"
+#include "common/Texts.h"
 #include "hublink/Session.h"
 #include "hv/CheckButton.h"
 #include "hv/Frame.h"
@@ -55,7 +56,7 @@ void CSkinPage::OnLoaded()
 
 STDMETHODIMP CSkinPage::Apply(UINT_PTR, DWORD* pCount)
 {
-    *pCount = 0;
+    RETURN_IF_FAILED(Answer(pCount, 0));
     const bool bWasApart = IsOwnChoiceSet(kMaskAdornmentApartFromSkin);
     RETURN_IF_FAILED(SaveSwitches());
     m_spSkins->SetOpacity(m_nOpacity);

@@ -3,8 +3,10 @@
 #include "basekit/HostLog.h"
 #include "basekit/Store.h"
 #include "chatkit/Chats.h"
-#include "client/windows/Texts.h"
+#include "common/Answer.h"
 #include "common/Extensions.h"
+#include "common/Texts.h"
+#include "common/UserFiles.h"
 
 #include <basekit/Convert.h>
 #include <basekit/FileSystem.h>
@@ -21,16 +23,6 @@ constexpr int kOpaquePercent = 100;
 constexpr BYTE kUploadNoSkin = 0;
 constexpr BYTE kUploadColor = 1;
 constexpr BYTE kUploadSkinId = 2;
-
-template <class T>
-HRESULT Answer(T* pOut, std::type_identity_t<T> value)
-{
-    if (!pOut)
-        return E_POINTER;
-
-    *pOut = value;
-    return S_OK;
-}
 } // namespace
 
 bool IsOwnChoiceSet(BYTE cFlag)
@@ -41,7 +33,7 @@ bool IsOwnChoiceSet(BYTE cFlag)
 }
 
 CSkinService::CSkinService(IPluginHost& host)
-    : m_host(host), m_strPath(CZKStringW::Format(L"UserData:%lu\\Skin.dat", Util::Contact::GetSelfUin())),
+    : m_host(host), m_strPath(UserFilePath(Util::Contact::GetSelfUin(), L"Skin.dat")),
       m_spStored(Store::Load(m_strPath)), m_skin(Skin::Read(m_spStored))
 {
     m_upload.SetUIInterface(this);

@@ -2,7 +2,7 @@
 
 #include "Skin.h"
 #include "Tiles.h"
-#include "client/windows/Texts.h"
+#include "common/Texts.h"
 #include "hv/Layouts.h"
 
 #include <basekit/DataReaders.h>

@@ -1,6 +1,7 @@
 #include "AccountService.h"
 
 #include "basekit/Store.h"
+#include "common/UserFiles.h"
 #include "hublink/Directory.h"
 
 #include <basekit/CmdCodec.h>
@@ -15,7 +16,7 @@ constexpr LPCWSTR kKeyLastLogin = L"bufSigLastLoginInfo";
 
 CZKStringW RecordPath(DWORD dwUin)
 {
-    return CZKStringW::Format(L"UserData:%lu\\Account.dat", dwUin);
+    return UserFilePath(dwUin, L"Account.dat");
 }
 
 CComPtr<IZKData> LoadOwnRecord()

@@ -4,8 +4,8 @@
 #include "TipTag.h"
 #include "TipsService.h"
 #include "basekit/HostLog.h"
-#include "client/windows/Texts.h"
 #include "client/windows/WindowManager.h"
+#include "common/Texts.h"
 #include "hv/Classes.h"
 
 namespace

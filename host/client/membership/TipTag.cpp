@@ -1,7 +1,7 @@
 #include "TipTag.h"
 
-#include "client/windows/Texts.h"
 #include "common/Extensions.h"
+#include "common/Texts.h"
 #include "hublink/Directory.h"
 #include "hv/Layouts.h"
 

@@ -2,7 +2,7 @@
 
 #include "TipTag.h"
 #include "TipWindow.h"
-#include "client/windows/Texts.h"
+#include "common/Texts.h"
 #include "hv/Image.h"
 #include "hv/Layouts.h"
 

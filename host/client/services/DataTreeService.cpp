@@ -1,6 +1,7 @@
 #include "DataTreeService.h"
 
 #include "DataTreeNode.h"
+#include "common/UserFiles.h"
 
 #include <hublink/Contact.h>
 
@@ -10,7 +11,7 @@ STDMETHODIMP CDataTreeService::OpenNode(LPCWSTR pszPluginId, LPCWSTR pszName, ID
         return E_INVALIDARG;
 
     const CZKStringW strPath =
-        CZKStringW::Format(L"UserData:%lu\\%s\\%s.dat", Util::Contact::GetSelfUin(), pszPluginId, pszName);
+        UserFilePath(Util::Contact::GetSelfUin(), CZKStringW::Format(L"%s\\%s.dat", pszPluginId, pszName));
     CComPtr<IDataTreeNode>& spNode = m_mapNodes[strPath];
     if (!spNode)
         spNode = MakeObject<CDataTreeNode>(strPath);

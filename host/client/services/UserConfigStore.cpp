@@ -2,9 +2,10 @@
 
 #include "ConfigNode.h"
 #include "basekit/Store.h"
+#include "common/UserFiles.h"
 
 CUserConfigStore::CUserConfigStore(DWORD dwUin)
-    : m_strPath(CZKStringW::Format(L"UserData:%lu\\Config.dat", dwUin)), m_spRoot(Store::Load(m_strPath))
+    : m_strPath(UserFilePath(dwUin, L"Config.dat")), m_spRoot(Store::Load(m_strPath))
 {
 }
 

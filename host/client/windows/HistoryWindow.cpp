@@ -1,5 +1,6 @@
 #include "HistoryWindow.h"
 
+#include "common/MessageReaders.h"
 #include "hublink/History.h"
 #include "hv/Layouts.h"
 
@@ -9,19 +10,11 @@
 
 namespace
 {
-CZKStringW TextOf(IZKMsgPack* pMessage)
+CZKStringW WholeTextOf(IZKMsgPack* pMessage)
 {
-    DWORD dwCount = 0;
-    pMessage->GetElemCount(&dwCount);
-
     CZKStringW strText;
-    for (DWORD i = 0; i < dwCount; ++i)
-    {
-        CComPtr<IZKMsgTextElem> spElem;
-        CZKStringW strPart;
-        if (SUCCEEDED(pMessage->GetElem(i, IID_PPV_ARGS(&spElem))) && SUCCEEDED(spElem->GetText(strPart.Receive())))
-            strText += strPart;
-    }
+    for (IZKMsgElem* pElem : ElemsOf(pMessage))
+        strText += TextOf(pElem);
     return strText;
 }
 
@@ -51,6 +44,6 @@ void CHistoryWindow::ListMessages()
 
         row->Find(L"MessageTitle")->SetText(entry.strTitle);
         row->Find(L"MessageTime")->SetText(TimeOf(entry.spMessage));
-        row->Find(L"MessageText")->SetText(TextOf(entry.spMessage));
+        row->Find(L"MessageText")->SetText(WholeTextOf(entry.spMessage));
     }
 }

@@ -1,9 +1,9 @@
 #include "Menus.h"
 
-#include "Texts.h"
 #include "WindowManager.h"
 #include "chatkit/Chats.h"
 #include "client/services/LayoutDataService.h"
+#include "common/Texts.h"
 #include "hv/Frame.h"
 
 namespace

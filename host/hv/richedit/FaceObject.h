@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImageObject.h"
+#include "common/Answer.h"
 
 #include "hv/HostRichEdit.h"
 
@@ -14,14 +15,7 @@ public:
 
     HRESULT FinalConstruct() { return Load(GetFacePath(m_nIndex), kSide); }
 
-    STDMETHODIMP GetFaceIndex(int* pnIndex) override
-    {
-        if (!pnIndex)
-            return E_POINTER;
-
-        *pnIndex = m_nIndex;
-        return S_OK;
-    }
+    STDMETHODIMP GetFaceIndex(int* pnIndex) override { return Answer(pnIndex, m_nIndex); }
 
 private:
     static constexpr int kSide = 24;

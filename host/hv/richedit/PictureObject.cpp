@@ -1,5 +1,7 @@
 #include "PictureObject.h"
 
+#include "common/Answer.h"
+
 namespace
 {
 constexpr int kLongestSide = 160;
@@ -19,11 +21,7 @@ HRESULT CPictureObject::FinalConstruct()
 
 STDMETHODIMP CPictureObject::GetWidth(int* pnWidth)
 {
-    if (!pnWidth)
-        return E_POINTER;
-
-    *pnWidth = GetSize().cx;
-    return S_OK;
+    return Answer(pnWidth, GetSize().cx);
 }
 
 STDMETHODIMP CPictureObject::GetPicInfo(RichPicInfo* pInfo)

@@ -128,6 +128,22 @@ TEST_F(ChatWindow, TheInputIsBoundedAndStaysWhenItCannotBeSent)
     EXPECT_THAT(Chat::Tips(kBob), ElementsAre(testing::StartsWith(L"The message was not sent")));
 }
 
+TEST_F(ChatWindow, AnOverlongMessageIsCutShortBetweenTwoCharacters)
+{
+    const std::wstring first(3000, L'a');
+    const std::wstring second(1999, L'b');
+    const CComPtr<IZKMsgPack> spMessage = Chat::TextMessage(first.c_str());
+    for (const std::wstring& text : {second + L"\U0001F600", std::wstring(20'000, L'c')})
+    {
+        CComPtr<IZKMsgTextElem> spText;
+        spMessage->CreateElement(MsgElem_Text, IID_PPV_ARGS(&spText));
+        spText->SetText(text.c_str());
+    }
+
+    m_server.SendChatMessage(kBob, spMessage);
+    EXPECT_THAT(Chat::Messages(kBob), ElementsAre(L"Bob: " + first + second + L"..."));
+}
+
 TEST_F(ChatWindow, APluginMayAddObjectsToAMessageThatIsAboutToShow)
 {
     const auto spCharacter = MakeObject<CTestCharacter>(L"!");

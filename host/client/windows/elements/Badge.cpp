@@ -1,6 +1,6 @@
 #include "Badge.h"
 
-#include "../Texts.h"
+#include "common/Texts.h"
 
 #include <basekit/Convert.h>
 #include <hublink/Contact.h>

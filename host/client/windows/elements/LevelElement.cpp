@@ -1,6 +1,6 @@
 #include "LevelElement.h"
 
-#include "../Texts.h"
+#include "common/Texts.h"
 
 #include <basekit/DataReaders.h>
 

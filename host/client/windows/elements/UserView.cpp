@@ -1,9 +1,9 @@
 #include "UserView.h"
 
-#include "../Texts.h"
 #include "Badge.h"
 #include "HeadImage.h"
 #include "LevelElement.h"
+#include "common/Texts.h"
 #include "hublink/Directory.h"
 #include "hv/Classes.h"
 

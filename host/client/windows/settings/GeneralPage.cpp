@@ -2,6 +2,7 @@
 
 #include "../WindowManager.h"
 #include "../elements/UserView.h"
+#include "common/Answer.h"
 
 #include <hublink/Contact.h>
 
@@ -39,8 +40,7 @@ STDMETHODIMP CGeneralPage::Apply(UINT_PTR, DWORD* pCount)
         if (bOn != setting.isOn())
             setting.save(bOn);
     }
-    *pCount = 0;
-    return S_OK;
+    return Answer(pCount, 0);
 }
 
 void CGeneralPage::AddPluginSwitch()

@@ -1,8 +1,8 @@
 #include "SettingsDialog.h"
 
-#include "../Texts.h"
 #include "../WindowManager.h"
 #include "GeneralPage.h"
+#include "common/Texts.h"
 #include "hv/Image.h"
 #include "hv/Layouts.h"
 
