@@ -6,11 +6,11 @@ It is one module of features/, listed in features/__init__.py, with its files in
 
     @feature.command(0x1B7)
     def counters(hub: Hub, user: User, request: Reader) -> Writer:
-        return Writer().u8(request.u8()).u32(user.state(Counters).unread)
+        return Writer().u8(request.u8()).u32(user.state(_standing).counters[0])
 
-    @feature.get("/fonts/<name>.zip")
-    def package(request: Request, name: str) -> Response:
-        return Response(zip_folder(content_path("fonts", name)))
+    @feature.get("/adornment/<adorn_id>/<place>.zip")
+    def package(request: Request, adorn_id: str, place: str) -> Response:
+        return Response(zip_folder(content_path("adornment", adorn_id, place)), ZIP)
 
 A command that returns None stays unanswered, and a route that does gives an empty 200.
 """

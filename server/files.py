@@ -3,6 +3,7 @@
 import hashlib
 import io
 import zipfile
+from collections.abc import Mapping
 from http import HTTPStatus
 from pathlib import Path
 
@@ -21,14 +22,18 @@ def content_path(*names: str) -> Path:
     return folder
 
 
-def zip_folder(folder: Path) -> bytes:
+def zip_files(files: Mapping[str, bytes]) -> bytes:
     """The same files always give the same bytes, so a hash that was announced stays right."""
     packed = io.BytesIO()
     with zipfile.ZipFile(packed, "w") as archive:
-        for path in sorted(path for path in folder.rglob("*") if path.is_file()):
-            entry = zipfile.ZipInfo(path.relative_to(folder).as_posix())
-            archive.writestr(entry, path.read_bytes(), zipfile.ZIP_DEFLATED)
+        for name, content in files.items():
+            archive.writestr(zipfile.ZipInfo(name), content, zipfile.ZIP_DEFLATED)
     return packed.getvalue()
+
+
+def zip_folder(folder: Path) -> bytes:
+    paths = sorted(path for path in folder.rglob("*") if path.is_file())
+    return zip_files({path.relative_to(folder).as_posix(): path.read_bytes() for path in paths})
 
 
 def md5(data: bytes) -> bytes:

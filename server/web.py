@@ -8,6 +8,8 @@ from .hub import Hub
 from .users import User
 
 TEXT = "text/plain; charset=utf-8"
+XML = "text/xml; charset=utf-8"
+ZIP = "application/zip"
 
 
 class HttpError(Exception):

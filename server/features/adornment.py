@@ -1,18 +1,16 @@
 """Adornments and skins: what each user wears, who may see it, and the packages with the pictures."""
 
-import io
 import time
-import zipfile
 from dataclasses import dataclass, field
 from enum import IntEnum
 from http import HTTPStatus
 from xml.etree.ElementTree import Element, SubElement, tostring
 
 from ..feature import Feature
-from ..files import content_path, md5, zip_folder
+from ..files import content_path, md5, zip_files, zip_folder
 from ..hub import Hub
 from ..users import VAS_ADORNMENT, User
-from ..web import HttpError, Request, Response
+from ..web import XML, ZIP, HttpError, Request, Response
 from ..wire import BadPacket, Reader, Writer
 
 feature = Feature()
@@ -79,61 +77,61 @@ class Outfit:
         return self.changed_at if self.adornments or self.skin else 0
 
 
-def outfit(user: User) -> Outfit:
+def _outfit(user: User) -> Outfit:
     sample = SAMPLE_ADORNMENTS.get(user.account)
     return Outfit(dict.fromkeys(CHOSEN_TYPES, sample) if sample else {}, None, VAS_ADORNMENT in user.vas_flags)
 
 
-def may_see(asker: User, user: User) -> bool:
+def _may_see(asker: User, user: User) -> bool:
     return asker is user or VAS_ADORNMENT in user.vas_flags
 
 
-def update_flag(hub: Hub, user: User) -> None:
+def _update_flag(hub: Hub, user: User) -> None:
     """Friends see what the user wants to show and has earned: a member anything, others adornments of their level."""
-    worn = user.state(outfit)
+    worn = user.state(_outfit)
     needed_level = max((CATALOGUE[adorn_id].level for adorn_id in worn.adornments.values()), default=0)
     earned = user.is_member or (not worn.skin and needed_level <= user.values["wLumoLevel"])
     if (worn.shown and earned) != (VAS_ADORNMENT in user.vas_flags):
         user.vas_flags ^= {VAS_ADORNMENT}
         hub.update_user(user)
         # While the flag was off, friends were told nothing and may hold an old stamp.
-        push_to_friends(hub, user, PUSH_ADORNMENT)
+        _push_to_friends(hub, user, PUSH_ADORNMENT)
 
 
-def stamp_push(user: User) -> Writer:
-    return Writer().u8(1).u32(user.uin).u32(user.state(outfit).stamp)
+def _stamp_push(user: User) -> Writer:
+    return Writer().u8(1).u32(user.uin).u32(user.state(_outfit).stamp)
 
 
-def push_to_friends(hub: Hub, user: User, message: int) -> None:
+def _push_to_friends(hub: Hub, user: User, message: int) -> None:
     for friend in hub.contacts(user):
-        if may_see(friend, user):
-            hub.push(friend, message, stamp_push(user))
+        if _may_see(friend, user):
+            hub.push(friend, message, _stamp_push(user))
 
 
-def wear(hub: Hub, user: User, adornments: dict[int, int], skin: Skin | None = None) -> None:
-    worn = user.state(outfit)
+def _wear(hub: Hub, user: User, adornments: dict[int, int], skin: Skin | None = None) -> None:
+    worn = user.state(_outfit)
     worn.adornments, worn.skin = adornments, skin
     # Clients keep their stamps, so one must not come again after the server has restarted.
     worn.changed_at = max(worn.changed_at + 1, int(time.time()))
     was_seen = VAS_ADORNMENT in user.vas_flags
-    update_flag(hub, user)
+    _update_flag(hub, user)
     if was_seen:
-        push_to_friends(hub, user, PUSH_SKIN if skin else PUSH_ADORNMENT)
+        _push_to_friends(hub, user, PUSH_SKIN if skin else PUSH_ADORNMENT)
 
 
-def list_stamps(hub: Hub, user: User, request: Reader) -> Writer:
+def _list_stamps(hub: Hub, user: User, request: Reader) -> Writer:
     asked = [hub.users.get(request.u32()) for _ in range(request.u16())]
-    seen = [other for other in asked if other and may_see(user, other)]
+    seen = [other for other in asked if other and _may_see(user, other)]
     reply = Writer().u8(0).u16(len(seen))
     for other in seen:
-        reply.u32(other.uin).u32(other.state(outfit).stamp)
+        reply.u32(other.uin).u32(other.state(_outfit).stamp)
     return reply
 
 
-def change_adornment(hub: Hub, user: User, request: Reader) -> Writer:
+def _change_adornment(hub: Hub, user: User, request: Reader) -> Writer:
     uin = request.u32()
     choices = [(request.u32(), request.u8()) for _ in range(request.u32())]
-    worn = user.state(outfit)
+    worn = user.state(_outfit)
 
     adornments = dict(worn.adornments)
     for adorn_id, adorn_type in choices:
@@ -145,66 +143,66 @@ def change_adornment(hub: Hub, user: User, request: Reader) -> Writer:
 
     if adornments and adornments == worn.adornments:
         return Writer().u8(1).u32(ALREADY_IN_USE)
-    wear(hub, user, adornments)
+    _wear(hub, user, adornments)
     return Writer().u8(0).u32(user.uin).u32(worn.stamp)
 
 
-def skin_reply(uin: int, error: int = 0) -> Writer:
+def _skin_reply(uin: int, error: int = 0) -> Writer:
     return Writer().u32(uin).u8(error != 0).u32(error)
 
 
-def set_skin(hub: Hub, user: User, request: Reader) -> Writer:
+def _set_skin(hub: Hub, user: User, request: Reader) -> Writer:
     uin, kind = request.u32(), request.u8()
     if uin != user.uin:
-        return skin_reply(uin, REFUSED)
+        return _skin_reply(uin, REFUSED)
 
     if kind == SkinKind.COLOR:
-        wear(hub, user, {}, Skin(SkinKind.COLOR, str(request.u32())))
+        _wear(hub, user, {}, Skin(SkinKind.COLOR, str(request.u32())))
     elif kind == SkinKind.INSTALLED:
         skin_id = request.raw(request.u16()).decode(errors="replace")
         if not skin_id.isalnum():
-            return skin_reply(uin, REFUSED)
-        wear(hub, user, {}, Skin(SkinKind.INSTALLED, skin_id))
+            return _skin_reply(uin, REFUSED)
+        _wear(hub, user, {}, Skin(SkinKind.INSTALLED, skin_id))
     else:
-        wear(hub, user, user.state(outfit).adornments)
+        _wear(hub, user, user.state(_outfit).adornments)
 
     # The reply has no room for the stamp.
-    hub.push(user, PUSH_SKIN, stamp_push(user))
-    return skin_reply(uin)
+    hub.push(user, PUSH_SKIN, _stamp_push(user))
+    return _skin_reply(uin)
 
 
-def show_skin(hub: Hub, user: User, request: Reader) -> Writer:
+def _show_skin(hub: Hub, user: User, request: Reader) -> Writer:
     uin, shown = request.u32(), request.u8()
     if uin != user.uin:
-        return skin_reply(uin, REFUSED)
+        return _skin_reply(uin, REFUSED)
 
-    user.state(outfit).shown = bool(shown)
-    update_flag(hub, user)
-    return skin_reply(uin)
+    user.state(_outfit).shown = bool(shown)
+    _update_flag(hub, user)
+    return _skin_reply(uin)
 
 
-SUB_COMMANDS = {1: list_stamps, 4: change_adornment, 5: set_skin, 6: show_skin}
+SUB_COMMANDS = {1: _list_stamps, 4: _change_adornment, 5: _set_skin, 6: _show_skin}
 
 
 @feature.command(0x160)
-def adornment_command(hub: Hub, user: User, request: Reader) -> Writer:
+def command(hub: Hub, user: User, request: Reader) -> Writer:
     sub_command = request.u8()
     if sub_command not in SUB_COMMANDS:
         raise BadPacket("it has an unknown sub-command")
     return Writer().u8(sub_command).raw(SUB_COMMANDS[sub_command](hub, user, request))
 
 
-def xml(root: Element) -> Response:
-    return Response(tostring(root, encoding="utf-8"), "text/xml; charset=utf-8")
+def _xml(root: Element) -> Response:
+    return Response(tostring(root, encoding="utf-8"), XML)
 
 
 @feature.get("/adornment/files")
 def file_list(request: Request) -> Response:
     asker, user = request.signed_user(), request.named_user("of")
-    if not may_see(asker, user):
+    if not _may_see(asker, user):
         raise HttpError(HTTPStatus.FORBIDDEN)
 
-    worn = user.state(outfit)
+    worn = user.state(_outfit)
     root = Element("adornment", version="2" if worn.skin else "1")
     if skin := worn.skin:
         # A client takes no id without a URL, though only a custom skin has something to fetch.
@@ -214,25 +212,21 @@ def file_list(request: Request) -> Response:
         if adorn_id := worn.adornments.get(adorn_type if adorn_type in CHOSEN_TYPES else 0):
             url = request.hub.url(f"/adornment/{adorn_id}/{place}.zip")
             SubElement(root, f"adorn_{place}", file_id=str(adorn_id), url=url)
-    return xml(root)
+    return _xml(root)
 
 
 @feature.get("/adornment/skins/<file_id>.zip")
 def custom_skin(request: Request, file_id: str) -> Response:
-    skins = (user.state(outfit).skin for user in request.hub.users.values())
+    skins = (user.state(_outfit).skin for user in request.hub.users.values())
     skin = next((skin for skin in skins if skin and skin.picture and skin.file_id == file_id), None)
     if not skin:
         raise HttpError(HTTPStatus.NOT_FOUND)
-
-    packed = io.BytesIO()
-    with zipfile.ZipFile(packed, "w") as archive:
-        archive.writestr("skin.png", skin.picture)
-    return Response(packed.getvalue(), "application/zip")
+    return Response(zip_files({"skin.png": skin.picture}), ZIP)
 
 
 @feature.get("/adornment/<adorn_id>/<place>.zip")
 def package(request: Request, adorn_id: str, place: str) -> Response:
-    return Response(zip_folder(content_path("adornment", adorn_id, place)), "application/zip")
+    return Response(zip_folder(content_path("adornment", adorn_id, place)), ZIP)
 
 
 @feature.get("/adornment/<adorn_id>/preview.png")
@@ -246,11 +240,11 @@ def upload_skin(request: Request) -> Response:
     if not request.body.startswith(PICTURE_SIGNATURES):
         raise HttpError(HTTPStatus.UNSUPPORTED_MEDIA_TYPE)
 
-    wear(request.hub, user, {}, Skin(SkinKind.CUSTOM, f"c{md5(request.body).hex()}", request.body))
-    return Response(headers={"X-Stamp": user.state(outfit).stamp})
+    _wear(request.hub, user, {}, Skin(SkinKind.CUSTOM, f"c{md5(request.body).hex()}", request.body))
+    return Response(headers={"X-Stamp": user.state(_outfit).stamp})
 
 
-def add_choice(page: Element, adorn_id: int, adornment: Adornment, **attributes: str) -> None:
+def _add_choice(page: Element, adorn_id: int, adornment: Adornment, **attributes: str) -> None:
     choice = SubElement(page, "choice", text=adornment.name, **attributes)
     for adorn_type in CHOSEN_TYPES:
         call = SubElement(choice, "call", method="sel_adornment_ex")
@@ -261,18 +255,18 @@ def add_choice(page: Element, adorn_id: int, adornment: Adornment, **attributes:
 
 @feature.get("/adornment/catalogue")
 def catalogue(request: Request) -> Response:
-    worn_id = request.signed_user().state(outfit).adornments.get(0)
+    worn_id = request.signed_user().state(_outfit).adornments.get(0)
     page = Element("choices")
-    add_choice(page, NO_ADORNMENT, Adornment("None"), selected=str(not worn_id).lower())
+    _add_choice(page, NO_ADORNMENT, Adornment("None"), selected=str(not worn_id).lower())
     for adorn_id, adornment in CATALOGUE.items():
-        add_choice(page, adorn_id, adornment, note=adornment.note, selected=str(adorn_id == worn_id).lower(),
+        _add_choice(page, adorn_id, adornment, note=adornment.note, selected=str(adorn_id == worn_id).lower(),
                    picture=request.hub.url(f"/adornment/{adorn_id}/preview.png"))
-    return xml(page)
+    return _xml(page)
 
 
 @feature.control("adornment")
 def set_adornment(request: Request) -> None:
     """Makes the user `uin` wear the adornment `id`, as if they had chosen it on another computer."""
     user, adorn_id = request.named_user(), request.number("id")
-    wear(request.hub, user, dict.fromkeys(CHOSEN_TYPES, adorn_id) if adorn_id in CATALOGUE else {})
-    request.hub.push(user, PUSH_ADORNMENT, stamp_push(user))
+    _wear(request.hub, user, dict.fromkeys(CHOSEN_TYPES, adorn_id) if adorn_id in CATALOGUE else {})
+    request.hub.push(user, PUSH_ADORNMENT, _stamp_push(user))

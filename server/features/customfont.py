@@ -10,14 +10,13 @@ from ..feature import Feature
 from ..files import CONTENT, md5, zip_folder
 from ..hub import Hub
 from ..users import User
-from ..web import HttpError, Request, Response
+from ..web import XML, ZIP, HttpError, Request, Response
 from ..wire import BadPacket, Reader, Writer
 
 feature = Feature()
 
 BASIC_INFO, FONT_INFO, HISTORY, HISTORY_UPLOAD = range(1, 5)
 NO_ERROR, NO_SUCH_FONT = 0, 1
-XML = "text/xml"
 
 # The server's list is the one that ships with the plug-in, followed by our own.
 PACKAGED_FONTS = Path(__file__).parents[2] / "package" / "Misc" / "CustomFont"
@@ -123,7 +122,7 @@ SUB_COMMANDS = {BASIC_INFO: _basic_info, FONT_INFO: _font_info, HISTORY: _histor
 def command(hub: Hub, user: User, request: Reader) -> Writer:
     sub_command = request.u8()
     if sub_command not in SUB_COMMANDS:
-        raise BadPacket("its sub-command is unknown")
+        raise BadPacket("it has an unknown sub-command")
     if request.u32() != user.uin:
         raise BadPacket("it speaks for another user")
     return Writer().u8(sub_command).u32(user.uin).raw(SUB_COMMANDS[sub_command](hub, user, request))
@@ -141,4 +140,4 @@ def font_info(request: Request, font_id: str) -> Response:
 
 @feature.get("/customfont/packages/<id>.zip")
 def package(_: Request, font_id: str) -> Response:
-    return Response(_known_font(font_id).package, "application/zip")
+    return Response(_known_font(font_id).package, ZIP)

@@ -9,15 +9,15 @@ from xml.etree.ElementTree import Element
 
 from ..feature import Feature
 from ..users import User
-from ..web import HttpError, Request, Response
+from ..web import XML, HttpError, Request, Response
+
+feature = Feature()
 
 DOWNLOAD, UPLOAD = "0001", "0006"
 FOLDER_TYPE, LINK_TYPE = "0", "1"
 MAX_DEPTH = 64
 COMMON_LIMIT = 20
 MEMBER_LIMIT = 20_000
-
-feature = Feature()
 
 
 @dataclass(frozen=True)
@@ -26,15 +26,15 @@ class Item:
     url: str | None  # None for a folder
 
 
-def favorites(user: User) -> list[Item]:
+def _favorites(user: User) -> list[Item]:
     """In document order, so a folder comes before what is in it."""
     return []
 
 
 @feature.get("/favorites")
 def download(request: Request) -> Response:
-    items = _authorized(request, DOWNLOAD).state(favorites)
-    return Response(_write_list(items), "text/xml", {"X-REPLYCODE": 0, "X-UPDATEFLAG": int(bool(items))})
+    items = _authorized(request, DOWNLOAD).state(_favorites)
+    return Response(_write_list(items), XML, {"X-REPLYCODE": 0, "X-UPDATEFLAG": int(bool(items))})
 
 
 @feature.post("/favorites")
@@ -45,7 +45,7 @@ def upload(request: Request) -> Response:
 
     items = _read_list(request.body)
     links = list(dict.fromkeys(item for item in items if item.url is not None))
-    stored = user.state(favorites)
+    stored = user.state(_favorites)
     limit = MEMBER_LIMIT if user.is_member else COMMON_LIMIT
 
     # What is stored already never makes way for what is new.

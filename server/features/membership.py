@@ -59,7 +59,7 @@ class Standing:
         return fields
 
 
-def standing(user: User) -> Standing:
+def _standing(user: User) -> Standing:
     return Standing((3, 1, 0) if user.is_member else (1, 0, 0), int(time.time()) - 26 * 3600)
 
 
@@ -67,29 +67,29 @@ def standing(user: User) -> Standing:
 def counters(hub: Hub, user: User, request: Reader) -> Writer:
     if request.u8() != SUB_COUNTERS or request.u32() != user.uin:
         raise BadPacket("it doesn't ask for the user's own counters")
-    return Writer().u8(SUB_COUNTERS).u32(user.uin).u8(0).u32(0).u8(1).raw(user.state(standing).counter_fields())
+    return Writer().u8(SUB_COUNTERS).u32(user.uin).u8(0).u32(0).u8(1).raw(user.state(_standing).counter_fields())
 
 
 @feature.control("counters")
 def set_counters(request: Request) -> None:
     user = request.named_user()
-    state = user.state(standing)
+    state = user.state(_standing)
     state.counters = tuple(request.number(name) for name in ("messages", "gifts", "offers"))
     request.hub.push(user, PUSH_COUNTERS, Writer().u8(SUB_COUNTERS).u32(user.uin).raw(state.counter_fields()))
 
 
-def wide(text: str, head_size: int = 1) -> Writer:
+def _wide(text: str, head_size: int = 1) -> Writer:
     """UTF-16, behind a count of its code units."""
     data = text.encode("utf-16-be")
     return Writer().raw((len(data) // 2).to_bytes(head_size, "big")).raw(data)
 
 
-def section(tag: Tag, content: Writer) -> Writer:
+def _section(tag: Tag, content: Writer) -> Writer:
     return Writer().u8(tag).u16(len(content)).raw(content)
 
 
-def block(tag: Tag, text: str, url: str = "", tool_tip: str = "", flag: int = 0) -> Writer:
-    return section(tag, Writer().u8(flag).raw(wide(text)).raw(wide(url)).raw(wide(tool_tip)))
+def _block(tag: Tag, text: str, url: str = "", tool_tip: str = "", flag: int = 0) -> Writer:
+    return _section(tag, Writer().u8(flag).raw(_wide(text)).raw(_wide(url)).raw(_wide(tool_tip)))
 
 
 @feature.command(0xDA)
@@ -100,30 +100,30 @@ def login_tips(hub: Hub, user: User, request: Reader) -> Writer:
     hours_east, _show = int.from_bytes(request.raw(1), "big", signed=True), request.u8()
     last_login_there = int.from_bytes(request.raw(request.u16()), "big")
 
-    state = user.state(standing)
+    state = user.state(_standing)
     last_login, state.last_login = state.last_login, int(time.time())
     local = time.gmtime(last_login + hours_east * 3600)
     place = "this computer" if abs(last_login - last_login_there) <= SAME_LOGIN_SECONDS else "another computer"
     button, button_page, tip, tip_page = OFFERS.get(member_flag, OFFERS[GUEST])
 
-    reply = Writer().u8(SUB_LOGIN_TIPS).u8(Tag.TITLE).raw(wide("Welcome back", head_size=2))
+    reply = Writer().u8(SUB_LOGIN_TIPS).u8(Tag.TITLE).raw(_wide("Welcome back", head_size=2))
     for part in (
-        section(Tag.BUTTON, wide(button).raw(wide(hub.url(f"/vip/page?where={button_page}")))),
-        section(Tag.SHOW_TIME, Writer().u32(SHOW_SECONDS)),
-        block(Tag.LAST_LABEL, "Last login:"),
+        _section(Tag.BUTTON, _wide(button).raw(_wide(hub.url(f"/vip/page?where={button_page}")))),
+        _section(Tag.SHOW_TIME, Writer().u32(SHOW_SECONDS)),
+        _block(Tag.LAST_LABEL, "Last login:"),
         # The stored message puts the date right behind the place.
-        block(Tag.LAST_PLACE, place + " ", flag=MUTED),
-        block(Tag.LAST_DATE, time.strftime("%d %b", local)),
-        block(Tag.LAST_TIME, time.strftime("%H:%M", local)),
-        block(Tag.THIS_LABEL, "This login:"),
-        block(Tag.THIS_PLACE, "Local network", hub.url("/vip/location"), "Where the server sees you"),
-        block(Tag.TIP, tip, hub.url(f"/vip/page?where={tip_page}"), "Find out more"),
+        _block(Tag.LAST_PLACE, place + " ", flag=MUTED),
+        _block(Tag.LAST_DATE, time.strftime("%d %b", local)),
+        _block(Tag.LAST_TIME, time.strftime("%H:%M", local)),
+        _block(Tag.THIS_LABEL, "This login:"),
+        _block(Tag.THIS_PLACE, "Local network", hub.url("/vip/location"), "Where the server sees you"),
+        _block(Tag.TIP, tip, hub.url(f"/vip/page?where={tip_page}"), "Find out more"),
     ):
         reply.raw(part)
     return reply
 
 
-def stored_page(key: str, *lines: str) -> Response:
+def _stored_page(key: str, *lines: str) -> Response:
     if key not in PAGES:
         raise HttpError(HTTPStatus.NOT_FOUND)
     return page(*PAGES[key], *lines)
@@ -138,7 +138,7 @@ def numbered_page(request: Request) -> Response:
         lines += ["", f"{user.name}, you are {'' if user.is_member else 'not yet '}a member."]
         if "para" in request.query and (other := request.named_user("para")) is not user:
             lines.append(f"This page is about {other.name}.")
-    return stored_page(str(request.number("where")), *lines)
+    return _stored_page(str(request.number("where")), *lines)
 
 
 @feature.get("/vip/level")
@@ -158,4 +158,4 @@ def expert_page(request: Request) -> Response:
 
 @feature.get("/vip/<name>")
 def named_page(request: Request, name: str) -> Response:
-    return stored_page(name)
+    return _stored_page(name)
