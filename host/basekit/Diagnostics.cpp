@@ -1,5 +1,6 @@
 #include "Diagnostics.h"
 
+#include "HttpTransfer.h"
 #include "UiLoop.h"
 
 #include <cxxabi.h>
@@ -55,6 +56,11 @@ std::vector<std::string> Diagnostics::GetLiveObjects()
 size_t Diagnostics::GetTimerCount()
 {
     return CUiLoop::Get().GetTimerCount();
+}
+
+size_t Diagnostics::GetTransferCount()
+{
+    return CHttpTransfer::CountUnderWay();
 }
 
 void Diagnostics::UseManualClock()

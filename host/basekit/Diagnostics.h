@@ -20,6 +20,9 @@ BASEKIT_API std::vector<std::string> GetLiveObjects();
 // Time-outs and intervals that are pending.
 BASEKIT_API size_t GetTimerCount();
 
+// HTTP transfers whose completion is still to be told.
+BASEKIT_API size_t GetTransferCount();
+
 // Until the runtime shuts down, timers follow AdvanceClock and not the real clock.
 BASEKIT_API void UseManualClock();
 

@@ -2,6 +2,8 @@
 
 #include "Disk.h"
 
+#include <algorithm>
+
 CHttpTransfer::CHttpTransfer(Http::Request request, std::wstring path, std::function<void(DWORD)> onComplete)
     : m_path(std::move(path)), m_onComplete(std::move(onComplete)),
       m_worker(std::bind_front(&CHttpTransfer::Work, this), std::move(request))
@@ -20,6 +22,11 @@ void CHttpTransfer::AbortAll()
 {
     for (CHttpTransfer* pTransfer : s_setTransfers)
         pTransfer->Abort();
+}
+
+size_t CHttpTransfer::CountUnderWay()
+{
+    return std::ranges::count(s_setTransfers, false, &CHttpTransfer::IsComplete);
 }
 
 void CHttpTransfer::Work(Http::Request request)

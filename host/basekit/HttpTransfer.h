@@ -20,6 +20,8 @@ public:
     // Ends every worker. The main-thread loop must have stopped, or their completions would still arrive.
     static void AbortAll();
 
+    static size_t CountUnderWay();
+
     bool IsComplete() const { return !m_onComplete; }
     const Http::Reply& GetReply() const { return m_reply; }
     const std::wstring& GetPath() const { return m_path; }

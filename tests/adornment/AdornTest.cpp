@@ -5,44 +5,6 @@
 
 #include <basekit/Convert.h>
 
-#include <zlib.h>
-
-namespace
-{
-void AddChunk(CZKCommPack& png, const std::string& kindAndBody)
-{
-    const CZKBuffer bufChunk = ToBytes(kindAndBody);
-    png.AddDWord(static_cast<DWORD>(bufChunk.size() - 4));
-    png.AddBytes(bufChunk);
-    png.AddDWord(crc32(0, bufChunk.data(), static_cast<uInt>(bufChunk.size())));
-}
-} // namespace
-
-std::string MakePng(ARGB color)
-{
-    CZKBuffer bufRows;
-    for (int y = 0; y < 30; ++y)
-    {
-        bufRows.push_back(0);
-        for (int x = 0; x < 30; ++x)
-        {
-            const ARGB pixel = x >= 20 && y >= 20 ? kBlack : color;
-            bufRows.insert(bufRows.end(), {LOBYTE(pixel >> 16), LOBYTE(pixel >> 8), LOBYTE(pixel)});
-        }
-    }
-
-    CZKBuffer bufPacked(bufRows.size());
-    uLongf cbPacked = static_cast<uLongf>(bufPacked.size());
-    compress(bufPacked.data(), &cbPacked, bufRows.data(), static_cast<uLong>(bufRows.size()));
-
-    CZKCommPack png;
-    png.AddBytes(ToBytes("\x89PNG\r\n\x1A\n"));
-    AddChunk(png, "IHDR" + ToText(Bytes("0000001E 0000001E 08 02 00 00 00")));
-    AddChunk(png, "IDAT" + ToText({bufPacked.data(), cbPacked}));
-    AddChunk(png, "IEND");
-    return ToText(png.GetBufferOut());
-}
-
 AdornTest::AdornTest()
 {
     m_server.controlBits = {103};

@@ -3,16 +3,9 @@
 #include "AdornAccess.h"
 #include "ChatDriver.h"
 #include "ClientTest.h"
+#include "PngWriter.h"
 
 #include <chatkit/ChatEvents.h>
-
-constexpr ARGB kRed = 0xFFE02020;
-constexpr ARGB kGreen = 0xFF20C040;
-constexpr ARGB kBlue = 0xFF2040E0;
-constexpr ARGB kBlack = 0xFF000000;
-
-// 30 x 30 pixels of the colour, but for a black square of 10 in the bottom right corner.
-std::string MakePng(ARGB color);
 
 // Against a server on which users wear what the test says. Only time stamps are answered unasked.
 class AdornTest : public ClientTest

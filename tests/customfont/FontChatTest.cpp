@@ -83,13 +83,8 @@ std::wstring FontChatTest::Receive(IZKMsgPack* pMessage)
 CComPtr<IZKMsgPack> FontChatTest::FontMessage(LPCWSTR pszText, DWORD dwFontID)
 {
     const CComPtr<IZKMsgPack> spMessage = Chat::TextMessage(pszText);
-    AddFlag(spMessage, {0x08, LOBYTE(dwFontID), HIBYTE(dwFontID), 0, 0});
+    Chat::AddFlag(spMessage, {0x08, LOBYTE(dwFontID), HIBYTE(dwFontID), 0, 0});
     return spMessage;
-}
-
-void FontChatTest::AddFlag(IZKMsgPack* pMessage, const CZKBuffer& bufValue)
-{
-    AppendNewElement<IZKMsgFlagElem>(pMessage, MsgElem_Flag)->SetValue(Util::Data::CreateZKBuffer(bufValue));
 }
 
 CComPtr<IZKMsgPack> FontChatTest::LastSent()

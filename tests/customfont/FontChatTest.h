@@ -45,7 +45,6 @@ protected:
     // Bob writes; the answer is how Alice sees it, without his name.
     std::wstring Receive(IZKMsgPack* pMessage);
     static CComPtr<IZKMsgPack> FontMessage(LPCWSTR pszText, DWORD dwFontID);
-    static void AddFlag(IZKMsgPack* pMessage, const CZKBuffer& bufValue);
 
     // Alice's last message, as it reached the server.
     CComPtr<IZKMsgPack> LastSent();

@@ -75,7 +75,7 @@ TEST_F(FontReceiving, MessagesThatDoNotQualifyStayPlain)
     EXPECT_TRUE(Logged(L"从FLAG中没有GET出的FONTID"));
 
     const auto spShortFlag = Chat::TextMessage(L"hi");
-    AddFlag(spShortFlag, Bytes("08 01 00 00"));
+    Chat::AddFlag(spShortFlag, Bytes("08 01 00 00"));
     EXPECT_EQ(Receive(spShortFlag), L"hi");
     EXPECT_TRUE(Logged(L"不知道是谁射的！ID;0"));
 
@@ -179,7 +179,7 @@ TEST_F(FontSending, AFlagThatExistsGetsTheIdAppended)
 {
     Login();
     const auto spMessage = Chat::TextMessage(L"hi");
-    AddFlag(spMessage, Bytes("01"));
+    Chat::AddFlag(spMessage, Bytes("01"));
     AddFontFlag(spMessage, 1001);
     EXPECT_THAT(Spell(spMessage), ElementsAre(L"hi", L"flag 01e9030000"));
     EXPECT_EQ(ReadFontFlag(spMessage), 1001u);

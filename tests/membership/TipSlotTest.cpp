@@ -56,7 +56,7 @@ TEST_F(WelcomeTip, TakesTheSlotPastTheHighestAndNeverLeavesTheTable)
         std::ranges::transform(before, slots.begin(), [](char digit) { return digit - '0'; });
         std::string expected(before);
 
-        Show(MakeReply({}));
+        Show(MakeTipReply({}));
         ASSERT_TRUE(Tip());
         expected[nPosition - 1] = '1';
         EXPECT_EQ(AsDigits(slots), expected);
@@ -71,7 +71,7 @@ TEST_F(WelcomeTip, TakesTheSlotPastTheHighestAndNeverLeavesTheTable)
 TEST_F(WelcomeTip, ClosedBeforeItHasAPlaceLeavesTheSlotsAlone)
 {
     Login();
-    Show(MakeReply({}));
+    Show(MakeTipReply({}));
     ASSERT_TRUE(Tip());
     const CComPtr<ITipWindowEvents> spSink = static_cast<CTipWindow*>(Tip().Get())->Sink();
     Ui::CloseFrame(Tip());
@@ -91,7 +91,7 @@ TEST_F(WelcomeTip, ClosedBeforeItHasAPlaceLeavesTheSlotsAlone)
 TEST_F(WelcomeTip, AllTenPositionsAreOnTheScreenAndApart)
 {
     Login();
-    Show(MakeFullReply());
+    Show(MakeFullTipReply());
     ASSERT_TRUE(Tip());
 
     const RECT rcScreen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};

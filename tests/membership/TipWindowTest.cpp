@@ -40,7 +40,7 @@ TEST_F(WelcomeTip, EachMembershipGetsItsVariant)
     {
         SCOPED_TRACE(PrintToString(pszVariant));
         Become(membership);
-        Show(MakeFullReply());
+        Show(MakeFullTipReply());
         ASSERT_TRUE(Tip());
         EXPECT_THAT(Ui::Texts(pszVariant),
                     IsSupersetOf<std::wstring>({L"Alice (10001)", L"Lv 20", L"460天", L"11天", L"Last: Oslo", pszTime,
@@ -68,7 +68,7 @@ TEST_F(WelcomeTip, FlagsColourTheLoginLines)
     Login();
     for (const auto& [cFlag, color, bUnderlined] : cases)
     {
-        Show(MakeReply({{0x11, L"Oslo", cFlag}, {0x10, L"Last:"}, {0x30, L"Now:"}, {0x31, L"Lima", cFlag}}));
+        Show(MakeTipReply({{0x11, L"Oslo", cFlag}, {0x10, L"Last:"}, {0x30, L"Now:"}, {0x31, L"Lima", cFlag}}));
         ASSERT_TRUE(Tip());
         EXPECT_EQ(Ui::Text(L"VipTipLastLogin"), L"Last:");
         for (const LPCWSTR pszLine : {L"VipTipLastLogin", L"VipTipTimeText", L"VipTipThisLogin"})
@@ -83,7 +83,7 @@ TEST_F(WelcomeTip, MembersIconGoesByTheLevel)
     for (const DWORD dwLevel : {11, 12, 0})
     {
         SetOwnValue(kKeyVipLevel, dwLevel);
-        Show(MakeFullReply());
+        Show(MakeFullTipReply());
         ASSERT_TRUE(Tip());
         EXPECT_EQ(InTip(L"CaptionIcon") != nullptr, dwLevel != 12);
         EXPECT_EQ(Logged(L"服务器数据出错，请server跟进"), dwLevel == 0);
@@ -124,7 +124,7 @@ TEST_F(WelcomeTip, LinksOpenTheirPagesAndReport)
         if (std::exchange(shown, membership) != membership)
         {
             Become(membership);
-            Show(MakeFullReply());
+            Show(MakeFullTipReply());
             ASSERT_TRUE(Tip());
             TakeActions();
         }
@@ -138,9 +138,9 @@ TEST_F(WelcomeTip, LinksOpenTheirPagesAndReport)
 TEST_F(WelcomeTip, LinksKeepTheirUrlsUntilABlockReplacesThem)
 {
     Login();
-    Show(MakeFullReply());
+    Show(MakeFullTipReply());
     ASSERT_TRUE(Tip());
-    Show(MakeReply({{0x40, L"No URL"}}));
+    Show(MakeTipReply({{0x40, L"No URL"}}));
     ASSERT_TRUE(Tip());
 
     Ui::Click(L"viptiptext");
@@ -152,7 +152,7 @@ TEST_F(WelcomeTip, TagTakesALineOfTheTipUntilItIsClicked)
 {
     m_server.Self().mapValues[L"strTipTag"] = L"News";
     Login();
-    Show(MakeFullReply());
+    Show(MakeFullTipReply());
     ASSERT_TRUE(Tip());
     EXPECT_EQ(InTip(L"viptiptext")->Look().text.nMaxLines, 2);
 

@@ -9,13 +9,6 @@ using namespace testing;
 
 namespace
 {
-void AddText(CZKCommPack& pack, std::wstring_view text)
-{
-    pack.AddByte(static_cast<BYTE>(text.size()));
-    for (const wchar_t ch : text)
-        pack.AddWord(ch);
-}
-
 // The title "$1好$2", the button "Go" without a URL, nine seconds, and the tip "Hi" with the URL "u" and the tool tip
 // "t".
 constexpr char kHandWrittenReply[] = "04  01 00 05 00 24 00 31 59 7D 00 24 00 32"
@@ -24,37 +17,6 @@ constexpr char kHandWrittenReply[] = "04  01 00 05 00 24 00 31 59 7D 00 24 00 32
                                      "    40 00 0C 00 02 00 48 00 69 01 00 75 01 00 74";
 constexpr size_t kBytesBeforeBlocks = 30;
 } // namespace
-
-CZKBuffer WelcomeTip::MakeReply(std::initializer_list<TipBlock> blocks, DWORD dwShowSeconds)
-{
-    CZKCommPack pack;
-    pack.AddBytes(Bytes("04 01 00"));
-    AddText(pack, L"Hello");
-    pack.AddBytes(Bytes("02 00 00"));
-    AddText(pack, L"Go");
-    AddText(pack, L"http://127.0.0.1:1/button");
-    pack.AddBytes(Bytes("03 00 04"));
-    pack.AddDWord(dwShowSeconds);
-    for (const TipBlock& block : blocks)
-    {
-        pack.AddBytes(CZKBuffer{block.cTag, 0, 0, block.cFlag});
-        for (const std::wstring_view text : {block.text, block.url, block.toolTip})
-            AddText(pack, text);
-    }
-    return pack.GetBufferOut();
-}
-
-CZKBuffer WelcomeTip::MakeFullReply()
-{
-    return MakeReply({{0x10, L"Last:"},
-                      {0x11, L"Oslo"},
-                      {0x20, L"1 May"},
-                      {0x21, L"9:30"},
-                      {0x30, L"Now:"},
-                      {0x31, L"Lima", 0, L"http://127.0.0.1:1/place", L"Peru"},
-                      {0x55, L"Unknown"},
-                      {0x40, L"A tip", 0, L"http://127.0.0.1:1/tip", L"More"}});
-}
 
 void WelcomeTip::Show(const CZKBuffer& bufReply)
 {
@@ -117,7 +79,7 @@ TEST_F(WelcomeTip, ReplyAfterTheLoginShowsAtOnceAndForItsTime)
 TEST_F(WelcomeTip, ReplyBeforeTheLoginWaitsForItAndShowsOnce)
 {
     Connect();
-    Show(MakeFullReply());
+    Show(MakeFullTipReply());
     EXPECT_FALSE(Tip());
     EXPECT_THAT(History::List(), IsEmpty());
 
@@ -161,7 +123,7 @@ TEST_F(WelcomeTip, SwitchedOffInTheSettingsItLeavesOnlyTheMessage)
     Ui::Click(L"SettingsOk");
     Logout();
 
-    m_server.OnCommand(kTipCommand, MakeFullReply());
+    m_server.OnCommand(kTipCommand, MakeFullTipReply());
     Login();
     EXPECT_FALSE(Tip());
     EXPECT_THAT(History::List(), SizeIs(1));
@@ -172,12 +134,12 @@ TEST_F(WelcomeTip, MessageHoldsTheBlocksAndIsForMembersOnly)
     std::tm noon{.tm_min = 5, .tm_hour = 12, .tm_mday = 3, .tm_mon = 1, .tm_year = 2024 - 1900, .tm_isdst = -1};
     m_server.dwTime = static_cast<DWORD>(std::mktime(&noon));
     Login();
-    Show(MakeFullReply());
+    Show(MakeFullTipReply());
     ASSERT_TRUE(Tip());
-    Show(MakeReply({{0x40, L"One\r\nTwo"}}));
+    Show(MakeTipReply({{0x40, L"One\r\nTwo"}}));
     ASSERT_TRUE(Tip());
     Become(Membership::Semi);
-    Show(MakeFullReply());
+    Show(MakeFullTipReply());
     ASSERT_TRUE(Tip());
 
     const std::vector<History::Entry> vecEntries = History::List();
@@ -205,7 +167,7 @@ TEST_F(WelcomeTip, AnyOneHostCallMayFail)
     {
         StopFailing();
         const CComPtr<IZKVipTipMgr> spTips = Service<IZKVipTipMgr>();
-        m_server.OnCommand(kTipCommand, MakeFullReply());
+        m_server.OnCommand(kTipCommand, MakeFullTipReply());
         FailNthCall(nCall);
         spTips->RequestLoginTips(0);
         m_server.Sync();

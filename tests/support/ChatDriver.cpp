@@ -170,4 +170,11 @@ CComPtr<IZKMsgPack> TextMessage(LPCWSTR pszText)
     Util::Msg::SetMsgTime(spMessage, Util::Time::GetRegulatedTime());
     return spMessage;
 }
+
+void AddFlag(IZKMsgPack* pMessage, const CZKBuffer& bufValue)
+{
+    CComPtr<IZKMsgFlagElem> spFlag;
+    pMessage->CreateElement(MsgElem_Flag, IID_PPV_ARGS(&spFlag));
+    spFlag->SetValue(Util::Data::CreateZKBuffer(bufValue));
+}
 } // namespace Chat

@@ -37,4 +37,5 @@ std::vector<std::wstring> Tips(DWORD dwUin);
 
 // A message of one text, written now.
 CComPtr<IZKMsgPack> TextMessage(LPCWSTR pszText);
+void AddFlag(IZKMsgPack* pMessage, const CZKBuffer& bufValue);
 } // namespace Chat

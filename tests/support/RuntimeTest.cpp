@@ -62,8 +62,14 @@ bool RuntimeTest::Logged(std::wstring_view part) const
 
 void RuntimeTest::FailCalls(Call call, std::wstring_view detailPart)
 {
+    FailCallsIf(
+        call, [part = std::wstring(detailPart)](std::wstring_view detail) { return detail.find(part) != detail.npos; });
+}
+
+void RuntimeTest::FailCallsIf(Call call, std::function<bool(std::wstring_view)> isToFail)
+{
     const std::lock_guard lock(m_mutex);
-    m_vecFailureRules.emplace_back(call, detailPart);
+    m_vecFailureRules.emplace_back(call, std::move(isToFail));
 }
 
 void RuntimeTest::FailNthCall(size_t nCall)
@@ -86,12 +92,19 @@ std::vector<CZKStringW> RuntimeTest::FailedCalls() const
     return m_vecFailedCalls;
 }
 
+size_t RuntimeTest::CallCount() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_nCalls;
+}
+
 bool RuntimeTest::ShouldFail(Call call, std::wstring_view detail)
 {
     const std::lock_guard lock(m_mutex);
+    ++m_nCalls;
     const bool bNth = m_nCallsToFailure != 0 && --m_nCallsToFailure == 0;
     const bool bFail = bNth || std::ranges::any_of(m_vecFailureRules, [&](const auto& rule) {
-                           return rule.first == call && detail.find(rule.second) != detail.npos;
+                           return rule.first == call && rule.second(detail);
                        });
     if (bFail)
         m_vecFailedCalls.emplace_back(detail);

@@ -36,6 +36,7 @@ protected:
 
     // From now on the calls of this kind fail whose detail holds the text. Several such rules add up.
     void FailCalls(Call call, std::wstring_view detailPart = L"");
+    void FailCallsIf(Call call, std::function<bool(std::wstring_view detail)> isToFail);
 
     // Of the calls from now on, whatever their kind, the one of this number fails. The first is 1.
     void FailNthCall(size_t nCall);
@@ -44,6 +45,9 @@ protected:
 
     // The details of the calls that were made to fail. A sweep over N is done when this stays empty.
     std::vector<CZKStringW> FailedCalls() const;
+
+    // How many calls could have been made to fail so far.
+    size_t CallCount() const;
 
 private:
     bool ShouldFail(Call call, std::wstring_view detail);
@@ -54,7 +58,8 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<HostLog::Line> m_vecLog;
-    std::vector<std::pair<Call, std::wstring>> m_vecFailureRules;
+    std::vector<std::pair<Call, std::function<bool(std::wstring_view)>>> m_vecFailureRules;
+    size_t m_nCalls = 0;
     size_t m_nCallsToFailure = 0;
     std::vector<CZKStringW> m_vecFailedCalls;
 };

@@ -199,8 +199,13 @@ void CScriptedServer::Push(WORD wMessage, const CZKBuffer& bufBody)
 
 void CScriptedServer::UpdateUser(DWORD dwUin)
 {
-    Send(kUser, 0, Record(dwUin, users.at(dwUin)));
+    Send(kUser, 0, RecordOf(dwUin));
     Sync();
+}
+
+CZKBuffer CScriptedServer::RecordOf(DWORD dwUin) const
+{
+    return Record(dwUin, users.at(dwUin));
 }
 
 void CScriptedServer::SendChatMessage(DWORD dwFrom, IZKMsgPack* pMessage)

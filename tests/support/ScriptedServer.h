@@ -99,6 +99,10 @@ public:
     // The message's time is dwTime.
     void SendChatMessage(DWORD dwFrom, IZKMsgPack* pMessage);
 
+    // Any body under a sound head. It doesn't Sync().
+    void Send(BYTE cKind, DWORD dwSequence, const CZKBuffer& bufBody);
+    CZKBuffer RecordOf(DWORD dwUin) const;
+
     // A whole datagram, head and all.
     void SendDatagram(const CZKBuffer& bufDatagram);
     WORD ClientPort() const { return m_wClientPort; }
@@ -111,7 +115,6 @@ private:
     void OnLogin(DWORD dwSequence);
     void OnContactsWanted(DWORD dwSequence, DWORD dwFirst);
     void OnRequest(const Request& request);
-    void Send(BYTE cKind, DWORD dwSequence, const CZKBuffer& bufBody);
     void Ping();
 
     std::unique_ptr<CScriptedHttpServer> m_pHttp;

@@ -29,11 +29,18 @@ void ClientTest::Login()
 
 void ClientTest::Connect()
 {
+    ASSERT_STREQ(TryConnect(), nullptr);
+}
+
+LPCWSTR ClientTest::TryConnect()
+{
     m_client.emplace(m_options);
-    ASSERT_STREQ(m_client->Connect(), nullptr);
+    if (const LPCWSTR pszProblem = m_client->Connect())
+        return pszProblem;
 
     // Plug-in code that is linked into the test, for a closer look than the DLL allows, gets the same host.
     SetPluginHost(&Host());
+    return nullptr;
 }
 
 void ClientTest::CompleteLogin()

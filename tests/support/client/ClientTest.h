@@ -19,6 +19,9 @@ protected:
     void Connect();
     void CompleteLogin();
 
+    // For a test in which the client may not start: null, or what went wrong.
+    LPCWSTR TryConnect();
+
     // Stops the client and unloads the plug-in. The data folder stays, so a Login after it is a restart.
     void Logout();
 
