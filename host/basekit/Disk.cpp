@@ -36,7 +36,7 @@ bool MakeParent(const std::wstring& path)
 
 bool IsRunning(DWORD dwProcessId)
 {
-    const UniqueHandle<HANDLE, CloseHandle> process(OpenProcess(SYNCHRONIZE, FALSE, dwProcessId));
+    const UniqueKernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, dwProcessId));
     return process ? WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT : GetLastError() == ERROR_ACCESS_DENIED;
 }
 
@@ -73,7 +73,7 @@ private:
 
 bool WriteThrough(const std::wstring& path, std::span<const BYTE> bytes)
 {
-    const Disk::UniqueFile file = Disk::Open(path, GENERIC_WRITE, CREATE_ALWAYS);
+    const UniqueKernelHandle file = Disk::Open(path, GENERIC_WRITE, CREATE_ALWAYS);
     return file && Disk::Append(file.get(), bytes) && FlushFileBuffers(file.get());
 }
 } // namespace
@@ -95,7 +95,7 @@ bool Disk::List(const std::wstring& folder, std::vector<std::wstring>& vecNames,
         return false;
 
     WIN32_FIND_DATAW found;
-    const UniqueHandle<HANDLE, FindClose> search(FindFirstFileW((folder + L'\\' + pszPattern).c_str(), &found));
+    const UniqueSearch search(FindFirstFileW((folder + L'\\' + pszPattern).c_str(), &found));
     if (search.get() == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_FILE_NOT_FOUND;
 
@@ -107,14 +107,14 @@ bool Disk::List(const std::wstring& folder, std::vector<std::wstring>& vecNames,
     return GetLastError() == ERROR_NO_MORE_FILES;
 }
 
-Disk::UniqueFile Disk::Open(const std::wstring& path, DWORD dwAccess, DWORD dwDisposition)
+UniqueKernelHandle Disk::Open(const std::wstring& path, DWORD dwAccess, DWORD dwDisposition)
 {
     if (dwDisposition != OPEN_EXISTING && !MakeParent(path))
         return {};
 
     constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const HANDLE hFile = CreateFileW(path.c_str(), dwAccess, kShareAll, nullptr, dwDisposition, 0, nullptr);
-    return UniqueFile(hFile != INVALID_HANDLE_VALUE ? hFile : nullptr);
+    return UniqueKernelHandle(hFile != INVALID_HANDLE_VALUE ? hFile : nullptr);
 }
 
 bool Disk::Append(HANDLE hFile, std::span<const BYTE> bytes)
@@ -126,13 +126,13 @@ bool Disk::Append(HANDLE hFile, std::span<const BYTE> bytes)
 
 bool Disk::Write(const std::wstring& path, std::span<const BYTE> bytes)
 {
-    const UniqueFile file = Open(path, GENERIC_WRITE, CREATE_ALWAYS);
+    const UniqueKernelHandle file = Open(path, GENERIC_WRITE, CREATE_ALWAYS);
     return file && Append(file.get(), bytes);
 }
 
 bool Disk::Read(const std::wstring& path, CZKBuffer& bufBytes)
 {
-    const UniqueFile file = Open(path, GENERIC_READ, OPEN_EXISTING);
+    const UniqueKernelHandle file = Open(path, GENERIC_READ, OPEN_EXISTING);
     LARGE_INTEGER size;
     if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > kMaxReadSize)
         return false;

@@ -9,8 +9,6 @@
 // above its target.
 namespace Disk
 {
-using UniqueFile = UniqueHandle<HANDLE, CloseHandle>;
-
 bool IsFile(const std::wstring& path);
 bool HasParent(const std::wstring& path);
 
@@ -18,7 +16,7 @@ bool HasParent(const std::wstring& path);
 bool List(const std::wstring& folder, std::vector<std::wstring>& vecNames, LPCWSTR pszPattern = L"*");
 
 // Null on failure.
-UniqueFile Open(const std::wstring& path, DWORD dwAccess, DWORD dwDisposition);
+UniqueKernelHandle Open(const std::wstring& path, DWORD dwAccess, DWORD dwDisposition);
 
 bool Append(HANDLE hFile, std::span<const BYTE> bytes);
 bool Write(const std::wstring& path, std::span<const BYTE> bytes);

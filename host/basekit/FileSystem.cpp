@@ -12,7 +12,7 @@ namespace
 class CFile : public CComImplements<IZKFile>
 {
 public:
-    CFile(Disk::UniqueFile file, LPCWSTR pszPath) : m_file(std::move(file)), m_strWriteDetail(L"Write ")
+    CFile(UniqueKernelHandle file, LPCWSTR pszPath) : m_file(std::move(file)), m_strWriteDetail(L"Write ")
     {
         m_strWriteDetail += pszPath;
     }
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    Disk::UniqueFile m_file;
+    UniqueKernelHandle m_file;
     CZKStringW m_strWriteDetail;
 };
 
@@ -84,7 +84,7 @@ BOOL FS::CreateFileW(LPCWSTR pszPath, DWORD dwMode, IZKFile** ppFile)
     if (!ppFile || dwMode != kModeCreateWrite)
         return FALSE;
 
-    Disk::UniqueFile file = Disk::Open(Paths::ResolveFor(L"CreateFileW", pszPath), GENERIC_WRITE, CREATE_ALWAYS);
+    UniqueKernelHandle file = Disk::Open(Paths::ResolveFor(L"CreateFileW", pszPath), GENERIC_WRITE, CREATE_ALWAYS);
     return file && SUCCEEDED(MakeObject<CFile>(std::move(file), pszPath).CopyTo(ppFile));
 }
 

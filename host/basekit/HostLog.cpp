@@ -14,7 +14,7 @@ namespace
 {
 // Recursive, because the observer may itself write a line.
 std::recursive_mutex g_mutex;
-Disk::UniqueFile g_file;
+UniqueKernelHandle g_file;
 std::set<CZKStringW> g_setSecrets;
 std::function<void(const HostLog::Line&)> g_observer;
 

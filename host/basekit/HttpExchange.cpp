@@ -21,7 +21,7 @@ using UniqueInternet = UniqueHandle<HINTERNET, WinHttpCloseHandle>;
 struct SharedState
 {
     std::shared_ptr<SharedState> spUntilClosed;
-    UniqueHandle<HANDLE, CloseHandle> stepDone{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
+    UniqueKernelHandle stepDone{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
     std::atomic<DWORD> dwError = ERROR_SUCCESS;
     DWORD cbRead = 0;
     CZKBuffer bufRequestBody;

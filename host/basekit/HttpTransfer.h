@@ -36,7 +36,7 @@ private:
     std::wstring m_path;
     std::function<void(DWORD)> m_onComplete;
     Http::Reply m_reply;
-    UniqueHandle<HANDLE, CloseHandle> m_abortEvent{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    UniqueKernelHandle m_abortEvent{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     OwnerTaskFactory<CHttpTransfer> m_tasks{this};
     std::jthread m_worker;
 };

@@ -55,7 +55,7 @@ private:
 
     // Guards the first three members against posting threads.
     std::recursive_mutex m_mutex;
-    UniqueHandle<HWND, DestroyWindow> m_window;
+    UniqueWindow m_window;
     std::deque<ZKTask> m_tasks;
     bool m_bWakePosted = false;
 

@@ -30,7 +30,7 @@ bool Extract(const Zip::Entry& entry, const std::wstring& folder)
     if (path.ends_with(L'\\'))
         return Disk::MakeFolder(path);
 
-    const Disk::UniqueFile file = Disk::Open(path, GENERIC_WRITE, CREATE_ALWAYS);
+    const UniqueKernelHandle file = Disk::Open(path, GENERIC_WRITE, CREATE_ALWAYS);
     return file && Zip::Unpack(entry, [&](std::span<const BYTE> piece) { return Disk::Append(file.get(), piece); });
 }
 

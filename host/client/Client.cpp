@@ -56,7 +56,6 @@ void CClient::CompleteLogin()
 
 void CClient::Stop()
 {
-    onStopping.Raise();
     m_spWindows->CloseAll();
     Chats::Stop();
     if (m_pPlugin)
@@ -123,5 +122,4 @@ void CClient::OnUserChanged(DWORD dwUin)
         RaiseEvent(m_spHost, &VipLevelChangeEvents::OnVipLevelChanged, dwUin, CComPtr(pUser->spValues));
     RaiseEvent(m_spHost, &IIMContactEvents::OnVASFlagUpdate, kContactKindVas, dwUin);
     m_spWindows->OnUserChanged(dwUin);
-    onUserChanged.Raise(dwUin);
 }

@@ -38,12 +38,6 @@ public:
     CPluginHost& Host() const { return *m_spHost; }
     CWindowManager& Windows() const { return *m_spWindows; }
 
-    // The server has replaced a user's record in the directory.
-    CSignal<DWORD> onUserChanged;
-
-    // The client is about to stop: the moment to close windows, while the plug-in still runs.
-    CSignal<> onStopping;
-
 private:
     LPCWSTR LogIn();
     void AddServices();

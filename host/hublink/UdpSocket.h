@@ -29,7 +29,7 @@ private:
     void ReceiveOne() const;
 
     const Receiver m_receiver;
-    const UniqueHandle<HWND, DestroyWindow> m_window;
+    const UniqueWindow m_window;
     const UINT_PTR m_socket;
     const bool m_bOpen;
 };

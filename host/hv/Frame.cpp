@@ -259,11 +259,6 @@ HWND CFrame::Window() const
     return m_pWindow->Handle();
 }
 
-HDC CFrame::Surface() const
-{
-    return m_pWindow->Surface();
-}
-
 bool CFrame::PressKey(UINT uVirtualKey)
 {
     const size_t nOpen = g_vecOpenFrames.size();

@@ -59,9 +59,6 @@ public:
     Kind GetKind() const { return m_kind; }
     HWND Window() const;
 
-    // What the frame last painted, for a child window that wants to look transparent.
-    HDC Surface() const;
-
     // Dismisses the popups or clicks the element that has the key as its accelerator. A child window that has the
     // focus passes its keys on to this.
     bool PressKey(UINT uVirtualKey);

@@ -12,7 +12,6 @@ public:
     void Destroy();
 
     HWND Handle() const { return m_hWnd; }
-    HDC Surface();
 
     void Show(bool bShow);
     void Resize(SIZE size);
@@ -23,6 +22,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam);
 
     std::optional<LRESULT> OnMessage(UINT uMessage, WPARAM wParam, LPARAM lParam);
+    HDC Surface();
     void OnPaint();
     void OnAnimationTimer();
 

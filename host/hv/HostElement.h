@@ -33,6 +33,10 @@ private:
     CHostElement* m_pElement = nullptr;
 };
 
+#define HV_SKIP(...)
+#define HV_DECLARE(name, parameters, arguments) STDMETHOD(name) parameters;
+#define HV_OVERRIDE(name, parameters, arguments) STDMETHOD(name) parameters override;
+
 // What every element is: a node of a frame's tree with a place, a look, a text and listeners.
 // An element class derives from it through CElementOf. Elements live on the user-interface thread.
 class HV_API CHostElement : public CComObjectRootEx<CComSingleThreadModel>,
@@ -52,55 +56,25 @@ public:
     STDMETHOD_(ULONG, AddRef)() override = 0;
     STDMETHOD_(ULONG, Release)() override = 0;
 
-#define HV_SKIP(...)
-#define HV_DECLARE(name, parameters, arguments) STDMETHOD(name) parameters;
-#define HV_OVERRIDE(name, parameters, arguments) STDMETHOD(name) parameters override;
     HV_ELEMENT_BASE_OPERATIONS(HV_DECLARE, HV_SKIP)
     HV_ELEMENT_EX_OPERATIONS(HV_DECLARE, HV_SKIP)
     HV_MESSAGE_SOURCE_OPERATIONS(HV_OVERRIDE, HV_SKIP)
     HV_MESSAGE_HOOK_OPERATIONS(HV_OVERRIDE, HV_SKIP)
     HV_EVENT_SOURCE_OPERATIONS(HV_OVERRIDE, HV_SKIP)
-#undef HV_OVERRIDE
-#undef HV_DECLARE
-#undef HV_SKIP
+    // clang-format on
 
     // The pointer by which everyone else knows the element: that of the object that wraps it, or else its own.
     IHVElement* Outer() const { return m_pOuter; }
-    // clang-format on
 
-    LPCWSTR ClassName() const
-    {
-        return m_pszClass;
-    }
-    const CZKStringW& Name() const
-    {
-        return m_strName;
-    }
-    const CZKStringW& Text() const
-    {
-        return m_strText;
-    }
-    const CZKStringW& Tooltip() const
-    {
-        return m_strTooltip;
-    }
-    const CZKStringW& Accelerator() const
-    {
-        return m_strAccelerator;
-    }
-    const CZKStringW& CursorName() const
-    {
-        return m_strCursor;
-    }
+    LPCWSTR ClassName() const { return m_pszClass; }
+    const CZKStringW& Name() const { return m_strName; }
+    const CZKStringW& Text() const { return m_strText; }
+    const CZKStringW& Tooltip() const { return m_strTooltip; }
+    const CZKStringW& Accelerator() const { return m_strAccelerator; }
+    const CZKStringW& CursorName() const { return m_strCursor; }
 
-    CHostElement* Parent() const
-    {
-        return m_pParent;
-    }
-    const std::vector<CElementRef>& Children() const
-    {
-        return m_vecChildren;
-    }
+    CHostElement* Parent() const { return m_pParent; }
+    const std::vector<CElementRef>& Children() const { return m_vecChildren; }
     virtual CFrame* Frame();
 
     // The first descendant that matches, or null.
@@ -125,41 +99,20 @@ public:
     void DestroyChildren();
 
     // From OnCreate to OnDestroy.
-    bool IsAlive() const
-    {
-        return m_bAlive;
-    }
+    bool IsAlive() const { return m_bAlive; }
 
     // These two go by the ancestors too.
     bool IsShown() const;
     bool IsEnabled() const;
 
-    bool IsHidden() const
-    {
-        return m_bHidden;
-    }
-    bool IsHovered() const
-    {
-        return m_bHovered;
-    }
-    bool IsSelected() const
-    {
-        return m_bSelected;
-    }
-    bool TakesMouse() const
-    {
-        return m_bTakesMouse;
-    }
+    bool IsHidden() const { return m_bHidden; }
+    bool IsHovered() const { return m_bHovered; }
+    bool IsSelected() const { return m_bSelected; }
+    bool TakesMouse() const { return m_bTakesMouse; }
     void SetSelected(bool bSelected);
 
-    const Placement& Place() const
-    {
-        return m_placement;
-    }
-    const Appearance& Look() const
-    {
-        return m_appearance;
-    }
+    const Placement& Place() const { return m_placement; }
+    const Appearance& Look() const { return m_appearance; }
 
     // For changing them. The frame is laid out and painted anew.
     Placement& EditPlace();
@@ -193,25 +146,13 @@ public:
     virtual void OnMessage(const HVMessage& message);
 
     // True when the element has used the wheel; else its parent is asked.
-    virtual bool OnWheel(int /*nDelta*/)
-    {
-        return false;
-    }
+    virtual bool OnWheel(int /*nDelta*/) { return false; }
 
     // The frame has been laid out, so Bounds() or IsShown() may have changed. A hidden element is told too.
     virtual void OnPlaced() {}
 
-    // WM_COMMAND, WM_NOTIFY and WM_CTLCOLOR* from a child window of the frame, for the element that owns it to answer.
-    virtual std::optional<LRESULT> OnChildWindowMessage(HWND /*hChild*/, UINT, WPARAM, LPARAM)
-    {
-        return {};
-    }
-
     // The edges between the element's rectangle and its content.
-    virtual RECT Insets() const
-    {
-        return m_placement.rcPadding;
-    }
+    virtual RECT Insets() const { return m_placement.rcPadding; }
 
     // Gives the element its rectangle, in the frame's coordinates, and its descendants theirs.
     void Arrange(const RECT& rc);
@@ -277,3 +218,7 @@ private:
     std::vector<CComPtr<IHVMessageListener>> m_vecMessageListeners;
     std::vector<CComPtr<IHVDetachListener>> m_vecDetachListeners;
 };
+
+#undef HV_OVERRIDE
+#undef HV_DECLARE
+#undef HV_SKIP

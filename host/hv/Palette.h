@@ -10,7 +10,6 @@ constexpr ARGB kGold = 0xFFF2A93B;
 constexpr ARGB kText = 0xFF1F2430;
 constexpr ARGB kMuted = 0xFF7A8194;
 constexpr ARGB kBorder = 0xFFC3C9DB;
-constexpr ARGB kLine = 0xFFDFE3EE;
 constexpr ARGB kPanel = 0xFFF5F6FA;
 constexpr ARGB kWhite = 0xFFFFFFFF;
 } // namespace Palette

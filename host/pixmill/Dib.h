@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Gdi.h"
-
+#include <com/Handle.h>
 #include <pixmill/Pixmill.h>
 
 // A top-down 32-bit bitmap in a device context of its own. Making one costs twenty times as much as blending it, so

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Gdi.h"
 #include "Lettering.h"
+
+#include <com/Handle.h>
 
 #include <optional>
 #include <unordered_map>

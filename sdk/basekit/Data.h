@@ -65,11 +65,9 @@ struct IZKData : IUnknown
     // Sets every key of this tree in the target. Child trees and arrays are copied, other objects are shared.
     STDMETHOD(CopyTo)(IZKData* pTarget) = 0;
 
-    HRESULT GetBool(LPCWSTR pszKey, BOOL* pbValue) { return GetNumber(pszKey, pbValue); }
     HRESULT GetByte(LPCWSTR pszKey, BYTE* pcValue) { return GetNumber(pszKey, pcValue); }
     HRESULT GetWord(LPCWSTR pszKey, WORD* pwValue) { return GetNumber(pszKey, pwValue); }
     HRESULT GetDWord(LPCWSTR pszKey, DWORD* pdwValue) { return GetNumber(pszKey, pdwValue); }
-    HRESULT GetInt(LPCWSTR pszKey, int* pnValue) { return GetNumber(pszKey, pnValue); }
     HRESULT GetArray(LPCWSTR pszKey, IZKArray** ppValue) { return GetInterface(pszKey, IID_PPV_ARGS(ppValue)); }
 
     HRESULT SetBool(LPCWSTR pszKey, BOOL bValue) { return SetInt64(pszKey, bValue != FALSE); }

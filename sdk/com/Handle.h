@@ -15,10 +15,16 @@ struct HandleCloser
     }
 };
 
-// Owns a handle that `Close` gives back: `using UniqueKey = UniqueHandle<HKEY, RegCloseKey>`.
+// Owns a handle that `Close` gives back.
 template <class Handle, auto Close>
 using UniqueHandle = std::unique_ptr<std::remove_pointer_t<Handle>, HandleCloser<Close>>;
 
+using UniqueKernelHandle = UniqueHandle<HANDLE, CloseHandle>;
+using UniqueSearch = UniqueHandle<HANDLE, FindClose>;
+using UniqueWindow = UniqueHandle<HWND, DestroyWindow>;
+using UniqueDC = UniqueHandle<HDC, DeleteDC>;
+using UniqueBitmap = UniqueHandle<HBITMAP, DeleteObject>;
+using UniqueFont = UniqueHandle<HFONT, DeleteObject>;
 using UniqueKey = UniqueHandle<HKEY, RegCloseKey>;
 
 // Owns a device context of the screen.

@@ -122,7 +122,7 @@ TEST_F(FavoritesUpload, ReadsTheUrlOfAnyShortcut)
         EXPECT_EQ(UploadedItems(), "<Item text='' type='1' id='x0'>" + url + "</Item>");
     }
 
-    const UniqueHandle<HANDLE, CloseHandle> lock(
+    const UniqueKernelHandle lock(
         CreateFileW(InFavorites(L".url"), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     EXPECT_EQ(UploadedItems(), "");
 }

@@ -28,9 +28,9 @@ void MakeSystemObjects()
         LoadIconW(nullptr, pszIcon);
 
     LoadCursorW(LoadLibraryW(L"riched20.dll"), MAKEINTRESOURCEW(kRichEditMarginCursor));
-    const UniqueHandle<HWND, DestroyWindow> window(
-        CreateWindowW(RICHEDIT_CLASSW, nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, 0, 0, 200,
-                      100, nullptr, nullptr, nullptr, nullptr));
+    const UniqueWindow window(CreateWindowW(RICHEDIT_CLASSW, nullptr,
+                                            WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, 0, 0, 200,
+                                            100, nullptr, nullptr, nullptr, nullptr));
 
     // The scroll bar's pictures come with the first text that needs it.
     SetWindowTextW(window.get(), (L"Lumo 你好" + std::wstring(50, L'\r')).c_str());

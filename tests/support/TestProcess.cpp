@@ -9,7 +9,7 @@ CTestProcess::CTestProcess(const CZKStringW& strCommand)
     PROCESS_INFORMATION process{};
     EXPECT_TRUE(
         CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-    const UniqueHandle<HANDLE, CloseHandle> thread(process.hThread);
+    const UniqueKernelHandle thread(process.hThread);
     m_process.reset(process.hProcess);
 }
 

@@ -25,7 +25,7 @@ public:
     std::optional<DWORD> ExitCode() const;
 
 private:
-    UniqueHandle<HANDLE, CloseHandle> m_process;
+    UniqueKernelHandle m_process;
 };
 
 // The address of the real server, which scripts/test starts beside the tests.

@@ -26,7 +26,7 @@ std::string MakePackage(std::string_view firstFile)
 bool AnyMatches(const CZKStringW& strPattern)
 {
     WIN32_FIND_DATAW entry;
-    return UniqueHandle<HANDLE, FindClose>(FindFirstFileW(strPattern, &entry)).get() != INVALID_HANDLE_VALUE;
+    return UniqueSearch(FindFirstFileW(strPattern, &entry)).get() != INVALID_HANDLE_VALUE;
 }
 
 class KilledClient : public ClientTest

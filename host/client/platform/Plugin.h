@@ -17,7 +17,6 @@ public:
     CPlugin(PluginDescription description, LPCWSTR pszModulePath);
 
     const PluginDescription& GetDescription() const { return m_description; }
-    const CComServer& GetServer() const { return m_server; }
 
     // The host must outlive Stop.
     HRESULT Start(IPluginHost* pHost);

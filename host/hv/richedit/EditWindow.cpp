@@ -293,8 +293,8 @@ void CEditWindow::Paint()
     PAINTSTRUCT paint{};
     const HDC hdc = BeginPaint(m_hEdit, &paint);
     {
-        const UniqueHandle<HBITMAP, DeleteObject> bitmap(CreateCompatibleBitmap(hdc, rcClient.right, rcClient.bottom));
-        const UniqueHandle<HDC, DeleteDC> buffer(CreateCompatibleDC(hdc));
+        const UniqueBitmap bitmap(CreateCompatibleBitmap(hdc, rcClient.right, rcClient.bottom));
+        const UniqueDC buffer(CreateCompatibleDC(hdc));
         SelectObject(buffer.get(), bitmap.get());
         PatBlt(buffer.get(), 0, 0, rcClient.right, rcClient.bottom, WHITENESS);
         m_editHook->CallNext(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.get()), PRF_CLIENT);

@@ -66,7 +66,7 @@ private:
     std::vector<Embedded> GetObjects() const;
 
     std::function<void()> m_onChange;
-    UniqueHandle<HWND, DestroyWindow> m_site;
+    UniqueWindow m_site;
     HWND m_hEdit = nullptr;
     RECT m_rcBounds{};
     CComPtr<IRichEditOle> m_spOle;

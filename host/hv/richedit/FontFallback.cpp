@@ -12,8 +12,8 @@ bool CanShow(LPCWSTR pszFace, const std::wstring& text)
 {
     LOGFONTW logFont{.lfCharSet = DEFAULT_CHARSET};
     lstrcpynW(logFont.lfFaceName, pszFace, LF_FACESIZE);
-    const UniqueHandle<HFONT, DeleteObject> font(CreateFontIndirectW(&logFont));
-    const UniqueHandle<HDC, DeleteDC> dc(CreateCompatibleDC(nullptr));
+    const UniqueFont font(CreateFontIndirectW(&logFont));
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
     SelectObject(dc.get(), font.get());
 
     std::vector<WORD> vecGlyphs(text.size());

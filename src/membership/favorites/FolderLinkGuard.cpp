@@ -23,7 +23,7 @@ bool CFolderLinkGuard::Admit(const CZKStringW& strLink)
 
 void CFolderLinkGuard::CollectIds(const CZKStringW& strFolder, int nDepth, FolderIds& setIds)
 {
-    const UniqueHandle<HANDLE, CloseHandle> folder(
+    const UniqueKernelHandle folder(
         CreateFileW(strFolder, FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info;
     if (folder.get() == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(folder.get(), &info))

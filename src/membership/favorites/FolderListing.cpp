@@ -5,7 +5,7 @@
 std::optional<std::vector<FolderEntry>> ListFolder(const CZKStringW& strFolder)
 {
     WIN32_FIND_DATAW entry;
-    const UniqueHandle<HANDLE, FindClose> search(FindFirstFileW(strFolder + L"\\*.*", &entry));
+    const UniqueSearch search(FindFirstFileW(strFolder + L"\\*.*", &entry));
     if (search.get() == INVALID_HANDLE_VALUE)
         return std::nullopt;
 

@@ -35,7 +35,7 @@ CZKStringW EscapeForGbk(std::wstring_view url)
 
 std::optional<std::string> ReadBytes(LPCWSTR pszPath)
 {
-    const UniqueHandle<HANDLE, CloseHandle> file(
+    const UniqueKernelHandle file(
         CreateFileW(pszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
     LARGE_INTEGER size;
     if (file.get() == INVALID_HANDLE_VALUE || !GetFileSizeEx(file.get(), &size) || size.QuadPart > kMaxShortcutSize)

@@ -61,8 +61,8 @@ TEST_F(FileSystem, FolderIsCopiedWholeOrNotAtAll)
     WriteTestFile(L"GlobalSysTemp:from\\a", "a");
     WriteTestFile(L"GlobalSysTemp:from\\sub\\b", "b");
     {
-        const UniqueHandle<HANDLE, CloseHandle> locked(CreateFileW(
-            FS::ConvertToPureFile(L"GlobalSysTemp:from\\sub\\b"), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        const UniqueKernelHandle locked(CreateFileW(FS::ConvertToPureFile(L"GlobalSysTemp:from\\sub\\b"), GENERIC_READ,
+                                                    0, nullptr, OPEN_EXISTING, 0, nullptr));
         EXPECT_FALSE(FS::CopyDirectory(L"GlobalSysTemp:from\\", L"GlobalDataMisc:to\\"));
         EXPECT_FALSE(FS::CopyDirectory(L"GlobalSysTemp:missing", L"GlobalDataMisc:to\\"));
         EXPECT_THAT(ListTree(L"GlobalDataMisc:"), IsEmpty());
