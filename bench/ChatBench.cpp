@@ -75,6 +75,7 @@ TEST_F(ManyChats, LeaveNothingBehind)
 
     // The first chat loads the layouts, pictures and fonts that all later ones share.
     Converse();
+    Advance(60'000); // the requests of the login run out, and free what they hold
     const CGdiCensus gdi;
     const int nHostObjects = SumCounts(Diagnostics::GetLiveObjects());
     const HeapCensus before = WalkHeaps();
