@@ -69,12 +69,19 @@ std::vector<std::string> ListTree(LPCWSTR pszFolder)
     const std::filesystem::path folder = PlainPath(pszFolder) / "";
     std::vector<std::string> vecNames;
     std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+    // A download's worker writes a scratch file and renames it, so a walk that loses an entry starts again.
+    do
     {
-        std::string name = Util::Convert::Utf8FromWS(entry.path().native().substr(folder.native().size()));
-        std::ranges::replace(name, '\\', '/');
-        vecNames.push_back(entry.is_directory() ? name + '/' : name);
-    }
+        vecNames.clear();
+        std::filesystem::recursive_directory_iterator entries(folder, error);
+        for (; !error && entries != std::filesystem::recursive_directory_iterator(); entries.increment(error))
+        {
+            std::string name = Util::Convert::Utf8FromWS(entries->path().native().substr(folder.native().size()));
+            std::ranges::replace(name, '\\', '/');
+            std::error_code gone;
+            vecNames.push_back(entries->is_directory(gone) ? name + '/' : name);
+        }
+    } while (error && std::filesystem::exists(folder));
     std::ranges::sort(vecNames);
     return vecNames;
 }
