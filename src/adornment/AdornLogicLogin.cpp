@@ -58,30 +58,29 @@ BOOL CAdornLogicMgr::FetchAllTS()
 
 HRESULT CAdornLogicMgr::OnAllIMContactInfoUpdatedEvt(DWORD dwKind, DWORD, DWORD dwSucceeded)
 {
-    if (dwKind != kContactKindVas || !dwSucceeded)
-        return S_OK;
-
-    m_bAllContactInfoUpdated = true;
-    if (m_bContactFlagFinished)
-    {
-        LOG_FLOW(kTagNewSkin, L" CAdornLogicMgr::OnAllIMContactInfoUpdatedEvt");
-        ZKTimer::SetTimeout(kFetchAllDelayMs, m_timerSink, kTimerAfterInfo);
-    }
+    if (dwKind == kContactKindVas && dwSucceeded)
+        OnContactsLoaded(m_bAllContactInfoUpdated, m_bContactFlagFinished,
+                         L" CAdornLogicMgr::OnAllIMContactInfoUpdatedEvt", kTimerAfterInfo);
     return S_OK;
 }
 
 HRESULT CAdornLogicMgr::OnIMContactFlagFinish(BYTE cKind, UINT_PTR, UINT_PTR)
 {
-    if (cKind != kContactKindVas)
-        return S_OK;
-
-    m_bContactFlagFinished = true;
-    if (m_bAllContactInfoUpdated)
-    {
-        LOG_FLOW(kTagNewSkin, L" CAdornLogicMgr::OnIMContactFlagFinish");
-        ZKTimer::SetTimeout(kFetchAllDelayMs, m_timerSink, kTimerAfterFlags);
-    }
+    if (cKind == kContactKindVas)
+        OnContactsLoaded(m_bContactFlagFinished, m_bAllContactInfoUpdated, L" CAdornLogicMgr::OnIMContactFlagFinish",
+                         kTimerAfterFlags);
     return S_OK;
+}
+
+// Whichever of the two contact events comes second arms the timer, and so does every one after it.
+void CAdornLogicMgr::OnContactsLoaded(bool& bThisCame, bool bOtherCame, LPCWSTR pszEvent, UINT uTimerId)
+{
+    bThisCame = true;
+    if (!bOtherCame)
+        return;
+
+    LogWriteText(LOG_HERE, kLogLevelFlow, kTagNewSkin, pszEvent);
+    ZKTimer::SetTimeout(kFetchAllDelayMs, m_timerSink, uTimerId);
 }
 
 HRESULT CAdornLogicMgr::OnTimer(UINT)

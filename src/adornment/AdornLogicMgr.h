@@ -82,6 +82,7 @@ private:
     BOOL FetchAllTS();
     HRESULT OnAllIMContactInfoUpdatedEvt(DWORD dwKind, DWORD, DWORD dwSucceeded);
     HRESULT OnIMContactFlagFinish(BYTE cKind, UINT_PTR, UINT_PTR);
+    void OnContactsLoaded(bool& bThisCame, bool bOtherCame, LPCWSTR pszEvent, UINT uTimerId);
     HRESULT OnTimer(UINT);
 
     // AdornLogicNews.cpp: what the server and the fetchers report
