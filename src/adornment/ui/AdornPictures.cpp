@@ -143,6 +143,17 @@ HRESULT CreateAdornPicture(DWORD dwUin, BYTE cType, HostImageElement** ppPicture
     return spPicture.CopyTo(ppPicture);
 }
 
+CComPtr<HostImageElement> LoadFreshPicture(LPCWSTR pszPath)
+{
+    CComPtr<HostImageElement> spPicture;
+    if (CreateImageElement(&spPicture))
+    {
+        spPicture->SetImagePath(pszPath);
+        spPicture->SetImageOption(kImageOptionUncached);
+    }
+    return spPicture;
+}
+
 BYTE GetAdornOpacity()
 {
     CComPtr<ISkinSettingService> spSettings;

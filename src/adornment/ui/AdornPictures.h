@@ -9,6 +9,9 @@ namespace AdornHelper
 HRESULT CreateAdornPicture(DWORD dwUin, BYTE cType, HostImageElement** ppPicture);
 BYTE GetAdornOpacity();
 
+// A picture element that is sure to show what the file holds now, or none.
+CComPtr<HostImageElement> LoadFreshPicture(LPCWSTR pszPath);
+
 // Makes the picture opaque for a window that can't blend it.
 void FitAlphaToWindow(HostImageElement* pPicture, IUnknown* pWindow);
 

@@ -1,6 +1,7 @@
 #include "ContactSkin.h"
 
 #include "AdornAccess.h"
+#include "AdornPictures.h"
 
 #include <basekit/Convert.h>
 #include <hublink/Contact.h>
@@ -37,21 +38,10 @@ HRESULT CContactSkin::Load(DWORD dwUin)
 CComPtr<IHVBackground> CContactSkin::CreateBackground() const
 {
     if (m_dwKind == SkinKind_Installed)
-        return LoadFreshPicture(m_strPicture);
+        return AdornHelper::LoadFreshPicture(m_strPicture);
 
     CComPtr<HostColorElement> spColor;
     if (m_dwKind == SkinKind_Color && CreateColorElement(&spColor))
         spColor->SetColor(AHSLtoARGB(m_dwColor | kOpaque));
     return spColor;
-}
-
-CComPtr<HostImageElement> LoadFreshPicture(LPCWSTR pszPath)
-{
-    CComPtr<HostImageElement> spPicture;
-    if (CreateImageElement(&spPicture))
-    {
-        spPicture->SetImagePath(pszPath);
-        spPicture->SetImageOption(kImageOptionUncached);
-    }
-    return spPicture;
 }

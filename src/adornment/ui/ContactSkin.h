@@ -22,6 +22,3 @@ private:
     DWORD m_dwColor = 0;
     CZKStringW m_strPicture;
 };
-
-// A picture element that is sure to show what the file holds now, or none.
-CComPtr<HostImageElement> LoadFreshPicture(LPCWSTR pszPath);
