@@ -23,6 +23,7 @@ namespace
 constexpr LPCWSTR kSwitchButton = L"switch_button";
 constexpr LPCWSTR kReportChangeClicked = L"BF9654A5-C69D-4E91-91E5-6D3F9A4F8DA3";
 
+constexpr UINT kTipTimerId = 101;
 constexpr DWORD kTipShowings = 3;
 constexpr DWORD kTipLifetimeMs = 12'000;
 

@@ -20,8 +20,6 @@ class CAdornSwitchBtn : public CComCoClass<CLSID_AdornSwitchBtn>, public CAdornE
 public:
     using Interfaces = ElementInterfaces<IProvideClassInfo>;
 
-    static constexpr UINT kTipTimerId = 101;
-
     CAdornSwitchBtn();
 
     STDMETHODIMP OnCreate(IHVElement* pParent, IZKData*) override;
