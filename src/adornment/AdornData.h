@@ -45,7 +45,7 @@ private:
     HRESULT GetText(const CZKStringW& strKey, BSTR* pbsValue) const;
     HRESULT SetText(const CZKStringW& strKey, BSTR bsValue);
 
-    // Empty when the type has no package.
+    // Of the package that the record names for the type; empty when it names none, or none that may be a folder.
     CZKStringW GetPackageFolder(BYTE cType);
 
     DWORD m_dwUin = 0;

@@ -26,7 +26,7 @@ CComPtr<IZKData> CreateOwnRequest(AdornSubCmd subCmd)
     return spRequest;
 }
 
-// S_FALSE when the record names all the chosen adornments already.
+// S_FALSE when the record is one of pictures that names all the chosen adornments already.
 HRESULT DiffersFromRecord(IZKArray* pChoices, IAdornData* pRecord)
 {
     for (IZKData* pChoice : DataItemsOf(pChoices))
