@@ -1,6 +1,7 @@
 #include "CFMsgPackOLEObjEx.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace
 {
@@ -95,9 +96,13 @@ FrameImages CZKCFMsgPackOLEObjEx::GetFrames(DWORD dwPosition, const CZKStringW& 
     return frames;
 }
 
+// Two positions share their frames only when they share every variant: background, colour and offset. A font has at
+// most 1024 variants of each, so the cycle of all three fits.
 int CZKCFMsgPackOLEObjEx::GetCacheKey(DWORD dwPosition) const
 {
-    const bool bNoBackground = m_vecFrameInfo.front().strType == kDrawTypeNoBkg;
-    const auto pfnGetCycle = bNoBackground ? &CZKCFConfigData::GetCFCycNum : &CZKCFConfigData::GetBkgCycNum;
-    return static_cast<int>(dwPosition % ReadCount(*m_spConfig, pfnGetCycle));
+    using Config = CZKCFConfigData;
+    int nCycle = std::lcm(ReadCount(*m_spConfig, &Config::GetCFCycNum), ReadCount(*m_spConfig, &Config::GetCFCycPos));
+    if (m_vecFrameInfo.front().strType != kDrawTypeNoBkg)
+        nCycle = std::lcm(nCycle, ReadCount(*m_spConfig, &Config::GetBkgCycNum));
+    return static_cast<int>(dwPosition % nCycle);
 }

@@ -117,6 +117,20 @@ TEST_F(FontInput, TheBoxMovesInItsNewFont)
     }
 }
 
+// The test font has one background but two colours, which alternate from one position to the next.
+TEST_F(FontInput, ALetterThatComesTwiceTakesTheColourOfEachPlace)
+{
+    OpenChatWithFont();
+    Chat::Type(Box(), L"HH");
+    TestFont().Install();
+    ASSERT_EQ(Logic()->ShowMsgPackInRichEdit(EventData(), TestFont::kId), S_OK);
+
+    Advance(kFrameMs);
+    const Ui::Snapshot box = Ui::Capture(Box());
+    for (const ARGB ink : {TestFont::kInk[0][0], TestFont::kInk[1][0]})
+        EXPECT_GT(box.Count(ink), 30u) << std::hex << ink;
+}
+
 TEST_F(FontInput, TheTabTurnsTextIntoObjectsAndBack)
 {
     OpenChat();
