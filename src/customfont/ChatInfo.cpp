@@ -19,6 +19,17 @@ bool IsOfKind(IYMChatFrameType* pFrameType, REFIID kind)
 }
 } // namespace
 
+CComPtr<IZKData> MakeInputData(IUnknown* pInputBox, DWORD dwUin)
+{
+    CComPtr<IZKData> spData = Util::Data::CreateZKData();
+    if (spData)
+    {
+        spData->SetInterface(kKeyRichEdit, pInputBox);
+        spData->SetDWord(kKeyUin, dwUin);
+    }
+    return spData;
+}
+
 ChatId IdentifyChat(IChatFrameIdentity* pIdentity)
 {
     ChatId chat;

@@ -14,6 +14,9 @@ struct ChatId
     int nType = kChatTypeUnknown;
 };
 
+// What the input-box operations are given: the box and the contact of its chat. None when memory has run out.
+CComPtr<IZKData> MakeInputData(IUnknown* pInputBox, DWORD dwUin);
+
 // Both give the defaults when the object doesn't tell.
 ChatId IdentifyChat(IChatFrameIdentity* pIdentity);
 ChatId IdentifyChatOf(IHVElement* pElement);

@@ -36,17 +36,6 @@ CZKBuffer BytesOf(const Record& record)
     return {pBytes, pBytes + sizeof(record)};
 }
 
-CComPtr<IZKData> MakeInputData(IHVElement* pInputBox, DWORD dwUin)
-{
-    CComPtr<IZKData> spData = Util::Data::CreateZKData();
-    if (spData)
-    {
-        spData->SetInterface(kKeyRichEdit, pInputBox);
-        spData->SetDWord(kKeyUin, dwUin);
-    }
-    return spData;
-}
-
 // Gives the input box the font that was last picked, or else the default one.
 void SwitchFontOn(IZKCFDataStorageMgr* pStorage, IHVElement* pInputBox, ChatId chat)
 {

@@ -289,12 +289,10 @@ void CZKSetCustomFontCtrl::StoreFont(IZKCFDataStorageMgr* pStorage, const CZKCFC
 HRESULT CZKSetCustomFontCtrl::OnChangeCustomFont()
 {
     CComPtr<IZKCFDataStorageMgr> spStorage;
-    const CComPtr<IZKData> spData = Util::Data::CreateZKData();
+    const CComPtr<IZKData> spData = MakeInputData(CComQIPtr<IChatRichEdit>(m_spRichEdit), m_dwUin);
     if (!GetCFDataStorageMgr(&spStorage) || !spData)
         return E_FAIL;
 
-    spData->SetInterface(kKeyRichEdit, CComQIPtr<IChatRichEdit>(m_spRichEdit));
-    spData->SetDWord(kKeyUin, m_dwUin);
     const DWORD dwFontID = ReadChatFontID(spStorage, m_dwUin);
     BROADCAST(ICustomFontChangeListener, OnChangeCustomFont(spData, dwFontID));
     m_spFontList->SetText(m_strChosenName);
