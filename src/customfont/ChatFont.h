@@ -25,6 +25,7 @@ inline DWORD ReadChatFontID(IZKCFDataStorageMgr* pStorage, DWORD dwUin)
 inline CZKStringW ReadFontName(IZKCFDataStorageMgr* pStorage, DWORD dwFontID)
 {
     CZKCFRecommendInfo info;
-    pStorage->GetRecommendInfoByID(dwFontID, &info);
+    if (pStorage)
+        pStorage->GetRecommendInfoByID(dwFontID, &info);
     return info.strName;
 }
