@@ -2,15 +2,17 @@
 
 #include <basekit/Text.h>
 
-// Where the logged-in user stands. The host is asked each time.
+// What the membership features share: where the logged-in user stands, the level badges, and the pages that
+// several of them open.
 
 enum class Membership
 {
     None,
-    Semi,
+    Semi, // not a member, but with the membership mask flag that a trial sets
     Member,
 };
 
+// The host is asked each time.
 Membership GetOwnMembership();
 
 constexpr LPCWSTR kKeyVipLevel = L"wLumoVipLevel";
