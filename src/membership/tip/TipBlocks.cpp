@@ -52,7 +52,7 @@ BOOL ParseTipBlocks(IZKData* pReply, LoginTipRecord& record, TipUrls& urls)
         case Block_ThisLoginPlace:
             record.strLocation = strText;
             record.strLocationToolTip = ReadStr(pBlock, L"strTips");
-            record.strLocationUrl = urls.strLocation = ReadStr(pBlock, L"strURL");
+            urls.strLocation = ReadStr(pBlock, L"strURL");
             record.cLocationFlag = ReadByte(pBlock, L"cFlag");
             break;
         case Block_Tip:

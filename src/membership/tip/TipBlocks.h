@@ -13,7 +13,6 @@ struct LoginTipRecord
     CZKStringW strThisLogin;
     CZKStringW strLocation;
     CZKStringW strLocationToolTip;
-    CZKStringW strLocationUrl;
 
     bool bHasTip = false;
     BYTE cLastLoginFlag = 0;
