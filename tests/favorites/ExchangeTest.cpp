@@ -4,6 +4,7 @@
 
 #include <basekit/Convert.h>
 #include <basekit/FileSystem.h>
+#include <hublink/DataReport.h>
 
 using namespace testing;
 
@@ -75,6 +76,13 @@ TEST_F(FavoritesExchange, TheCountersReachTheServerUnderTheirTags)
     EXPECT_TRUE(vecReports[0].dwId == 0x38000013 && vecReports[0].wVersion == 2);
     EXPECT_EQ(vecReports[0].bufCounters, Bytes("01 00 02 00 01  02 00 02 00 00  03 00 02 00 01 "
                                                "04 00 02 00 02  05 00 02 00 00  06 00 02 00 02"));
+
+    // A host without a report channel gets no codec, and so nothing to send.
+    FailService(__uuidof(IDataReportService));
+    Login();
+    Upload();
+    Logout();
+    EXPECT_THAT(m_server.Reports(), SizeIs(1));
 }
 
 TEST_F(FavoritesExchange, TheFramesGoWithTheService)
