@@ -66,13 +66,15 @@ std::string ReadTestFile(LPCWSTR pszPath)
 
 std::vector<std::string> ListTree(LPCWSTR pszFolder)
 {
+    // Downloads and packages are written as drafts and renamed into place, by another thread or another process, so a
+    // walk that loses an entry starts again.
+    constexpr int kWalks = 100;
     const std::filesystem::path folder = PlainPath(pszFolder) / "";
     std::vector<std::string> vecNames;
-    std::error_code error;
-    // A download's worker writes a scratch file and renames it, so a walk that loses an entry starts again.
-    do
+    for (int nWalk = 0; nWalk < kWalks; ++nWalk)
     {
         vecNames.clear();
+        std::error_code error;
         std::filesystem::recursive_directory_iterator entries(folder, error);
         for (; !error && entries != std::filesystem::recursive_directory_iterator(); entries.increment(error))
         {
@@ -81,7 +83,12 @@ std::vector<std::string> ListTree(LPCWSTR pszFolder)
             std::error_code gone;
             vecNames.push_back(entries->is_directory(gone) ? name + '/' : name);
         }
-    } while (error && std::filesystem::exists(folder));
-    std::ranges::sort(vecNames);
-    return vecNames;
+        if (!error || !std::filesystem::exists(folder))
+        {
+            std::ranges::sort(vecNames);
+            return vecNames;
+        }
+    }
+    ADD_FAILURE() << "The folder " << folder << " changed beneath every walk.";
+    return {};
 }
