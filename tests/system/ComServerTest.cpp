@@ -170,6 +170,7 @@ TEST_F(ComServer, EachClassAnswersExactlyItsInterfacesPlainAndAggregated)
         EXPECT_EQ(spFactory->CreateInstance(spOuter, IID_PPV_ARGS(&spInfo)), CLASS_E_NOAGGREGATION);
         EXPECT_EQ(spFactory->CreateInstance(nullptr, IID_IUnknown, nullptr), E_POINTER);
     }
+    EXPECT_THAT(Log(), testing::IsEmpty()) << "without a host, making and dropping an object does nothing";
 }
 
 TEST_F(ComServer, RegisteringMakesEachClassCreatableByProgIdAndUnregisteringLeavesNoKey)
@@ -188,8 +189,12 @@ TEST_F(ComServer, RegisteringMakesEachClassCreatableByProgIdAndUnregisteringLeav
         EXPECT_EQ(ReadClassesValue(key + L"\\InprocServer32"), m_path);
         EXPECT_EQ(ReadClassesValue(key + L"\\InprocServer32", L"ThreadingModel"),
                   c.Name() == L"CAdornData" ? L"free" : L"apartment");
+        for (const std::wstring& progId : {c.progId, c.progId + L".1"})
+        {
+            EXPECT_EQ(ReadClassesValue(progId), c.Name() + L" Object");
+            EXPECT_EQ(ReadClassesValue(progId + L"\\CLSID"), ToText(c.classId));
+        }
         EXPECT_EQ(ReadClassesValue(c.progId + L"\\CurVer"), c.progId + L".1");
-        EXPECT_EQ(ReadClassesValue(c.progId + L".1\\CLSID"), ToText(c.classId));
         EXPECT_TRUE(HasClassesKey(key + L"\\Programmable"));
 
         CComPtr<IProvideClassInfo> spObject;
@@ -217,4 +222,27 @@ TEST_F(ComServer, RegisteringMakesEachClassCreatableByProgIdAndUnregisteringLeav
             EXPECT_FALSE(HasClassesKey(key)) << key;
     }
     EXPECT_EQ(CallExport("DllUnregisterServer"), S_OK) << "a second time is harmless";
+}
+
+// A key that lives only in memory can't take a lasting subkey, so the class whose ProgID key it is fails to register.
+TEST_F(ComServer, ClassesRegisterInTheOrderOfTheMapUntilOneFails)
+{
+    for (size_t nBlocked = 0; nBlocked < std::size(kClasses); ++nBlocked)
+    {
+        SCOPED_TRACE(testing::PrintToString(kClasses[nBlocked].Name()));
+        HKEY hKey = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, kClasses[nBlocked].progId.c_str(), 0, nullptr, REG_OPTION_VOLATILE,
+                                  KEY_ALL_ACCESS, nullptr, &hKey, nullptr),
+                  ERROR_SUCCESS);
+        const UniqueKey blocker(hKey);
+
+        EXPECT_EQ(CallExport("DllRegisterServer"), HRESULT_FROM_WIN32(ERROR_CHILD_MUST_BE_VOLATILE));
+        for (size_t i = 0; i < std::size(kClasses); ++i)
+            EXPECT_EQ(HasClassesKey(L"CLSID\\" + ToText(kClasses[i].classId)), i < nBlocked) << kClasses[i].Name();
+        EXPECT_FALSE(HasClassesKey(L"TypeLib\\" + kLibId));
+
+        EXPECT_EQ(CallExport("DllUnregisterServer"), S_OK);
+        EXPECT_FALSE(HasClassesKey(L"CLSID\\" + ToText(kClasses[0].classId)));
+        EXPECT_FALSE(HasClassesKey(kClasses[nBlocked].progId));
+    }
 }
