@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComSink.h"
+#include "ElementHelpers.h"
 #include "EventKey.h"
 
 #include <algorithm>
@@ -36,10 +37,7 @@ public:
 
     BOOL AddEventHandlerByName(IHVElement* pParent, LPCWSTR pszName, int nEvent, Handler pfnHandler)
     {
-        CComPtr<IHVElement> spChild;
-        if (pParent)
-            pParent->FindChildByName(pszName, &spChild);
-        return AddEventHandler(spChild, nEvent, pfnHandler);
+        return AddEventHandler(FindChildElementAs(pParent, pszName), nEvent, pfnHandler);
     }
 
     void RemoveAllListeners()
