@@ -2,9 +2,10 @@
 
 #include "common/MessageReaders.h"
 
+#include <hv/RichEdit.h>
+
 namespace
 {
-constexpr int kTwipsPerPoint = 20;
 constexpr LPCWSTR kPictureWithoutShortcut = L"[Picture]";
 
 CComPtr<IZKMsgPack> Copy(IZKMsgPack* pMessage)

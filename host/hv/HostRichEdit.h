@@ -5,7 +5,6 @@
 // Of a rich edit, after each change of its content, whoever made it.
 constexpr int HVE_TEXT_CHANGED = 0x300;
 
-constexpr int kTwipsPerPoint = 20;
 constexpr int kFaceCount = 8;
 
 inline CZKStringW GetFacePath(int nIndex)

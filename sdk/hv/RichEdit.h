@@ -10,6 +10,9 @@ static_assert(sizeof(REOBJECT) == 56);
 #endif
 static_assert(sizeof(CHARFORMATW) == 92);
 
+// The unit of a CHARFORMATW's height and of a paragraph's indents and spaces.
+constexpr int kTwipsPerPoint = 20;
+
 DECLARE_UUID(IHVRichEdit, "51A12AC0-46F0-4CB9-A6CC-BB88A0153DBF");
 struct IHVRichEdit : IHVStandardElement
 {

@@ -4,13 +4,12 @@
 #include "data/FontFiles.h"
 
 #include <basekit/FileSystem.h>
+#include <hv/RichEdit.h>
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kTwipsPerPoint = 20;
-
 // Far beyond any real size, and small enough to calculate with.
 int LimitFontSize(int nSize)
 {
