@@ -1,15 +1,13 @@
 #include "ListBox.h"
 
-#include "pixmill/Painting.h"
+#include "ScrollThumb.h"
 
 #include <algorithm>
 
 namespace
 {
 constexpr int kPixelsPerNotch = 48;
-constexpr int kThumbWidth = 4;
-constexpr int kScrollBarWidth = kThumbWidth + 4;
-constexpr int kShortestThumb = 24;
+constexpr int kScrollBarWidth = ScrollThumb::kWidth + 4;
 } // namespace
 
 STDMETHODIMP CListBox::SetItemHeight(int nHeight)
@@ -45,14 +43,9 @@ void CListBox::ArrangeChildren(const RECT& rcContent)
 
 void CListBox::OnDraw(HCANVAS hCanvas, const RECT& rcContent)
 {
-    if (m_nOverflow == 0)
-        return;
-
     const int nTrack = Height(rcContent);
-    const int nThumb = std::max(kShortestThumb, MulDiv(nTrack, nTrack, nTrack + m_nOverflow));
-    const POINT pt{rcContent.right - kThumbWidth - 1,
-                   rcContent.top + MulDiv(nTrack - nThumb, m_nScrolled, m_nOverflow)};
-    Pixmill::Fill(hCanvas, MakeRect(pt, {kThumbWidth, nThumb}), Palette::kBorder, kThumbWidth / 2);
+    const RECT rcTrack{rcContent.right - ScrollThumb::kWidth - 1, rcContent.top, rcContent.right - 1, rcContent.bottom};
+    ScrollThumb::Draw(hCanvas, rcTrack, nTrack, nTrack + m_nOverflow, m_nScrolled);
 }
 
 bool CListBox::OnWheel(int nDelta)

@@ -6,7 +6,7 @@
 #include "hublink/Directory.h"
 #include "hv/Frame.h"
 #include "hv/Layouts.h"
-#include "pixmill/Painting.h"
+#include "hv/ScrollThumb.h"
 
 #include <basekit/Convert.h>
 
@@ -18,8 +18,6 @@ namespace
 constexpr int kFolderHeight = 28;
 constexpr int kContactHeight = 46;
 constexpr int kLinesPerNotch = 3;
-constexpr int kThumbWidth = 4;
-constexpr int kMinThumbHeight = 24;
 
 int HeightOf(DWORD dwUin)
 {
@@ -51,17 +49,13 @@ void CContactList::Reload()
     ScrollTo(m_nFirstLine);
 }
 
+// The thumb lies in the right padding.
 void CContactList::OnDraw(HCANVAS hCanvas, const RECT& rcContent)
 {
-    const int nLastFirst = static_cast<int>(LastFirstLine());
-    if (nLastFirst == 0)
-        return;
-
-    const int nTrack = Height(rcContent);
-    const int nThumb = std::max(nTrack - MulDiv(nTrack, nLastFirst, m_vecLines.size()), kMinThumbHeight);
-    const int nTop = rcContent.top + MulDiv(nTrack - nThumb, m_nFirstLine, nLastFirst);
-    Pixmill::Fill(hCanvas, MakeRect({rcContent.right + 1, nTop}, {kThumbWidth, nThumb}), Palette::kBorder,
-                  kThumbWidth / 2);
+    const auto nLines = static_cast<int>(m_vecLines.size());
+    const RECT rcTrack{rcContent.right + 1, rcContent.top, rcContent.right + 1 + ScrollThumb::kWidth, rcContent.bottom};
+    ScrollThumb::Draw(hCanvas, rcTrack, nLines - static_cast<int>(LastFirstLine()), nLines,
+                      static_cast<int>(m_nFirstLine));
 }
 
 bool CContactList::OnWheel(int nDelta)
