@@ -61,12 +61,12 @@ void CFrameWindow::Resize(SIZE size)
     Invalidate(MakeRect({}, size));
 }
 
-// Child windows are repainted too, since they may show the surface through.
+// Child windows are left alone: each rich edit paints all of its own rectangle.
 void CFrameWindow::Invalidate(const RECT& rc)
 {
     UnionRect(&m_rcStale, &m_rcStale, &rc);
     if (m_hWnd)
-        RedrawWindow(m_hWnd, &rc, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        InvalidateRect(m_hWnd, &rc, FALSE);
 }
 
 // By the real clock: a picture that moves is no time-out that anybody waits for.
