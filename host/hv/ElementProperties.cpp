@@ -120,17 +120,6 @@ STDMETHODIMP CHostElement::SetTooltip(LPCWSTR pszText)
     return S_OK;
 }
 
-STDMETHODIMP CHostElement::GetTooltip(BSTR* pbsText)
-{
-    return m_strTooltip.CopyTo(pbsText);
-}
-
-STDMETHODIMP CHostElement::SetAccelerator(LPCWSTR pszKey)
-{
-    m_strAccelerator = pszKey;
-    return S_OK;
-}
-
 STDMETHODIMP CHostElement::SetCursorStyle(LPCWSTR pszCursor)
 {
     m_strCursor = pszCursor;

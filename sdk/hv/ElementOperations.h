@@ -52,9 +52,7 @@
     OP(SetText,              (LPCWSTR pszText),                        (pszText))                                      \
     OP(GetText,              (BSTR* pbsText),                          (pbsText))                                      \
     OP(SetTooltip,           (LPCWSTR pszText),                        (pszText))                                      \
-    OP(GetTooltip,           (BSTR* pbsText),                          (pbsText))                                      \
-    /* The key that clicks the element: "Enter", "Escape" or none. */                                                  \
-    OP(SetAccelerator,       (LPCWSTR pszKey),                         (pszKey))                                       \
+    HV_X2(HV_SLOT_1, SLOT, ExText)                                                                                     \
     OP(SetCursorStyle,       (LPCWSTR pszCursor),                      (pszCursor))                                    \
     OP(EnableMouse,          (BOOL bEnable),                           (bEnable))                                      \
     /* With kNotifyVisibility the message listeners get HVM_VISIBILITY. */                                             \
