@@ -24,12 +24,6 @@ STDMETHODIMP CCheckButton::SetCheck(BOOL bChecked)
     return Refresh(FALSE);
 }
 
-void CCheckButton::OnProperties(const CProperties& properties)
-{
-    CElementOf::OnProperties(properties);
-    properties.Read(L"checked", m_bChecked);
-}
-
 SIZE CCheckButton::MeasureContent(int nMaxWidth)
 {
     const SIZE text = Look().text.Measure(Text().View(), nMaxWidth - kTextIndent);

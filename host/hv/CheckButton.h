@@ -14,7 +14,6 @@ public:
     STDMETHODIMP SetCheck(BOOL bChecked) override;
     bool IsChecked() const { return m_bChecked; }
 
-    void OnProperties(const CProperties& properties) override;
     SIZE MeasureContent(int nMaxWidth) override;
     void OnDraw(HCANVAS hCanvas, const RECT& rcContent) override;
     void OnMessage(const HVMessage& message) override;

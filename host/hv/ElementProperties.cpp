@@ -40,8 +40,6 @@ void CHostElement::OnProperties(const CProperties& properties)
     m_appearance.Read(properties);
     properties.Read(L"tooltip", m_strTooltip);
     properties.Read(L"accelerator", m_strAccelerator);
-    properties.Read(L"disabled", m_bDisabled);
-    properties.Read(L"selected", m_bSelected);
     if (const auto cursor = properties.Text(L"cursor"))
         SetCursorStyle(*cursor);
     properties.Read(L"mouse", m_bTakesMouse);

@@ -46,15 +46,10 @@ CComPtr<IHVBackground> MakeColorBackground(const CZKStringW& strColors, const CP
     return MakeObject<CColorBackground>(paint);
 }
 
-CComPtr<IHVBackground> MakeImageBackground(const CZKStringW& strPath, const CProperties& properties)
+CComPtr<IHVBackground> MakeImageBackground(const CZKStringW& strPath)
 {
     const auto spImage = MakeObject<CImageBackground>();
     spImage->SetImagePath(strPath);
-    if (RECT rcGrid{}; properties.Read(L"grid", rcGrid))
-    {
-        spImage->SetNineGrid(rcGrid.left, rcGrid.top, rcGrid.right, rcGrid.bottom);
-        spImage->SetDrawMode(ImageDraw_NineGrid);
-    }
     return spImage;
 }
 } // namespace
@@ -126,7 +121,7 @@ bool CProperties::Read(LPCWSTR pszName, CComPtr<IHVBackground>& spValue) const
     else if (text->View().starts_with(L'#'))
         spValue = MakeColorBackground(*text, *this);
     else
-        spValue = MakeImageBackground(*text, *this);
+        spValue = MakeImageBackground(*text);
     return true;
 }
 

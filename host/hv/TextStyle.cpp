@@ -98,12 +98,8 @@ void ReadSide(const CProperties& properties, LPCWSTR pszName, Placement::Side& s
 
 void TextStyle::Read(const CProperties& properties)
 {
-    if (const auto face = properties.Text(L"font"))
-        font.face = face->View();
-
     properties.Read(L"fontSize", font.nPixels);
     properties.Read(L"bold", font.bBold);
-    properties.Read(L"italic", font.bItalic);
     properties.Read(L"underline", bUnderline);
     properties.Read(L"lines", nMaxLines);
     properties.ReadColor(L"color", color);
