@@ -6,9 +6,8 @@
 #include "MessageView.h"
 #include "TipBar.h"
 #include "common/Answer.h"
-#include "common/Texts.h"
-
 #include "common/Extensions.h"
+#include "common/Texts.h"
 #include "hublink/Session.h"
 
 #include <basekit/Convert.h>

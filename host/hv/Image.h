@@ -23,7 +23,7 @@ public:
 
     void OnProperties(const CProperties& properties) override
     {
-        CHostElement::OnProperties(properties);
+        CElementOf<I>::OnProperties(properties);
         if (const auto path = properties.Text(L"image"))
             SetImage(*path);
     }
