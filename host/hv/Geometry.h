@@ -1,6 +1,6 @@
 #pragma once
 
-#include <com/Guid.h>
+#include <windows.h>
 
 inline int Width(const RECT& rc)
 {
