@@ -48,6 +48,10 @@ TEST_F(WholeVisit, EveryFeatureWorksFromLoginToUnload)
     Chat::Send(kXiaoyu, L"Hi 你");
     EXPECT_THAT(Chat::Messages(kXiaoyu), ElementsAre(L"Alice Moore: {H}{i} {你}"));
     EXPECT_TRUE(WaitFor([&] { return xiaoyu.Window(L"Alice Moore") != nullptr; }));
+    // Where her window lies over ours, the focus can move to it as our clicks move the pointer, and that closes our
+    // menus. It has shown the message, so it goes.
+    PostMessageW(xiaoyu.Window(L"Alice Moore"), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return xiaoyu.Window(L"Alice Moore") == nullptr; }));
     Ui::CloseFrame(Chat::Frame(kXiaoyu));
 
     const CZKStringW strShortcut = FavoritesFolder() + L"\\新闻\\Lumo.url";
