@@ -76,6 +76,13 @@ std::vector<size_t> Pick(size_t nCount)
     return vecNumbers;
 }
 
+DWORD NextFreeThreadSlot()
+{
+    const DWORD dwSlot = TlsAlloc();
+    TlsFree(dwSlot);
+    return dwSlot;
+}
+
 using Sweep = TestWithParam<Scenario>;
 } // namespace
 
@@ -83,6 +90,11 @@ TEST_P(Sweep, NeitherAFailingHostCallNorAnEarlyShutDownDoesHarm)
 {
     const Outcome untroubled = Play(GetParam(), {});
     ASSERT_TRUE(untroubled.bReachedEnd);
+    // The first visit has made what lasts as long as the process. Each loads and frees the DLL, and a slot that every
+    // visit takes would run out after a thousand of them.
+    const DWORD dwSlot = NextFreeThreadSlot();
+    ASSERT_TRUE(Play(GetParam(), {}).bReachedEnd);
+    EXPECT_EQ(NextFreeThreadSlot(), dwSlot) << "The visit has taken a thread-local slot for good.";
 
     for (const size_t nCall : Pick(untroubled.nCalls))
         Play(GetParam(), {.nFailingCall = nCall});
