@@ -232,8 +232,3 @@ BOOL Store::Save(LPCWSTR pszPath, IZKData* pData)
     const CZKBuffer bufBytes = Serialize(pData);
     return !bufBytes.empty() && Disk::Replace(Paths::ResolveFor(L"Save", pszPath), bufBytes);
 }
-
-BOOL Store::ReadFileBytes(LPCWSTR pszPath, CZKBuffer& bufBytes)
-{
-    return Disk::Read(Paths::ResolveFor(L"ReadFileBytes", pszPath), bufBytes);
-}

@@ -16,7 +16,4 @@ BASEKIT_API CComPtr<IZKData> Load(LPCWSTR pszPath);
 
 // Whatever happens meanwhile, the file holds either the old tree or the new one.
 BASEKIT_API BOOL Save(LPCWSTR pszPath, IZKData* pData);
-
-// The whole of a file; FALSE when it can't be read or is absurdly large.
-BASEKIT_API BOOL ReadFileBytes(LPCWSTR pszPath, CZKBuffer& bufBytes);
 } // namespace Store
