@@ -29,6 +29,12 @@ sockaddr_in Loopback(WORD wPort)
 }
 } // namespace
 
+CUdpSocket::CUniqueSocket::~CUniqueSocket()
+{
+    if (m_socket != INVALID_SOCKET)
+        closesocket(m_socket);
+}
+
 CUdpSocket::CUdpSocket(WORD wPort, Receiver receiver)
     : m_receiver(std::move(receiver)),
       m_window(CreateWindowW(L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)),
@@ -36,30 +42,27 @@ CUdpSocket::CUdpSocket(WORD wPort, Receiver receiver)
 {
 }
 
-CUdpSocket::~CUdpSocket()
-{
-    closesocket(m_socket);
-}
+CUdpSocket::~CUdpSocket() = default;
 
 bool CUdpSocket::Open(WORD wPort)
 {
-    if (!m_window || m_socket == INVALID_SOCKET)
+    if (!m_window || m_socket.get() == INVALID_SOCKET)
         return false;
 
     SetWindowLongPtrW(m_window.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(m_window.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
-    setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&kReceiveQueueSize), sizeof(int));
+    setsockopt(m_socket.get(), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&kReceiveQueueSize), sizeof(int));
 
     const sockaddr_in address = Loopback(wPort);
-    return bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-           WSAAsyncSelect(m_socket, m_window.get(), kReadableMessage, FD_READ) == 0;
+    return bind(m_socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+           WSAAsyncSelect(m_socket.get(), m_window.get(), kReadableMessage, FD_READ) == 0;
 }
 
 bool CUdpSocket::Send(std::span<const BYTE> datagram, WORD wToPort) const
 {
     const sockaddr_in to = Loopback(wToPort);
     return m_bOpen &&
-           sendto(m_socket, reinterpret_cast<const char*>(datagram.data()), static_cast<int>(datagram.size()), 0,
+           sendto(m_socket.get(), reinterpret_cast<const char*>(datagram.data()), static_cast<int>(datagram.size()), 0,
                   reinterpret_cast<const sockaddr*>(&to), sizeof(to)) != SOCKET_ERROR;
 }
 
@@ -78,7 +81,7 @@ void CUdpSocket::ReceiveOne() const
     std::vector<BYTE> datagram(kMaxDatagramSize);
     sockaddr_in from{};
     int cbFrom = sizeof(from);
-    const int cbRead = recvfrom(m_socket, reinterpret_cast<char*>(datagram.data()), kMaxDatagramSize, 0,
+    const int cbRead = recvfrom(m_socket.get(), reinterpret_cast<char*>(datagram.data()), kMaxDatagramSize, 0,
                                 reinterpret_cast<sockaddr*>(&from), &cbFrom);
     if (cbRead == SOCKET_ERROR || from.sin_addr.s_addr != htonl(INADDR_LOOPBACK))
         return;

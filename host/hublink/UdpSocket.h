@@ -24,12 +24,27 @@ public:
     bool Send(std::span<const BYTE> datagram, WORD wToPort) const;
 
 private:
+    // Winsock's handle is a number, so UniqueHandle can't hold it.
+    class CUniqueSocket
+    {
+    public:
+        explicit CUniqueSocket(UINT_PTR socket) : m_socket(socket) {}
+        CUniqueSocket(const CUniqueSocket&) = delete;
+        CUniqueSocket& operator=(const CUniqueSocket&) = delete;
+        ~CUniqueSocket();
+
+        UINT_PTR get() const { return m_socket; }
+
+    private:
+        const UINT_PTR m_socket;
+    };
+
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT uMessage, WPARAM wParam, LPARAM lParam);
     bool Open(WORD wPort);
     void ReceiveOne() const;
 
     const Receiver m_receiver;
     const UniqueWindow m_window;
-    const UINT_PTR m_socket;
+    const CUniqueSocket m_socket;
     const bool m_bOpen;
 };

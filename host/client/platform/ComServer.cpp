@@ -2,14 +2,15 @@
 
 #include "basekit/HostLog.h"
 
-CComServer::CComServer(LPCWSTR pszPath) : m_hModule(LoadLibraryW(pszPath)) {}
+CComServer::CComServer(LPCWSTR pszPath) : m_module(LoadLibraryW(pszPath)) {}
 
 CComServer::~CComServer()
 {
-    if (IsLoaded() && !CanUnloadNow())
-        HostLog::Write(kLogLevelError, L"Client", L"The plug-in has live objects and stays loaded");
-    else if (m_hModule)
-        FreeLibrary(m_hModule);
+    if (!IsLoaded() || CanUnloadNow())
+        return;
+
+    HostLog::Write(kLogLevelError, L"Client", L"The plug-in has live objects and stays loaded");
+    static_cast<void>(m_module.release());
 }
 
 HRESULT CComServer::GetClassObject(REFCLSID classId, IClassFactory** ppFactory) const

@@ -2,6 +2,7 @@
 
 #include <basekit/Text.h>
 #include <com/ComPtr.h>
+#include <com/Handle.h>
 
 #include <bit>
 
@@ -25,11 +26,11 @@ public:
     template <class Function>
     Function GetExport(LPCSTR pszName) const
     {
-        return m_hModule ? std::bit_cast<Function>(GetProcAddress(m_hModule, pszName)) : nullptr;
+        return m_module ? std::bit_cast<Function>(GetProcAddress(m_module.get(), pszName)) : nullptr;
     }
 
 private:
-    const HMODULE m_hModule;
+    UniqueHandle<HMODULE, FreeLibrary> m_module;
     const LPFNGETCLASSOBJECT m_pfnGetClassObject = GetExport<LPFNGETCLASSOBJECT>("DllGetClassObject");
     const LPFNCANUNLOADNOW m_pfnCanUnloadNow = GetExport<LPFNCANUNLOADNOW>("DllCanUnloadNow");
 };
