@@ -2,9 +2,8 @@
 
 #include "DialogFrame.h"
 #include "Dialogs.h"
-#include "common/Texts.h"
-
 #include "common/Extensions.h"
+#include "common/Texts.h"
 #include "hv/Layouts.h"
 
 #include <hublink/Url.h>

@@ -1,7 +1,6 @@
 #include <zarura/ZARura.h>
 
 #include "DialogFrame.h"
-
 #include "hv/Layouts.h"
 
 namespace

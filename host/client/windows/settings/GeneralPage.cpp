@@ -1,7 +1,7 @@
 #include "GeneralPage.h"
 
-#include "../WindowManager.h"
-#include "../elements/UserView.h"
+#include "client/windows/WindowManager.h"
+#include "client/windows/elements/UserView.h"
 #include "common/Answer.h"
 
 #include <hublink/Contact.h>

@@ -1,7 +1,7 @@
 #include "SettingsDialog.h"
 
-#include "../WindowManager.h"
 #include "GeneralPage.h"
+#include "client/windows/WindowManager.h"
 #include "common/Texts.h"
 #include "hv/Image.h"
 #include "hv/Layouts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../ClientWindow.h"
 #include "Settings.h"
+#include "client/windows/ClientWindow.h"
 #include "hv/EventSubscriptions.h"
 
 #include <basekit/MessageLoop.h>
