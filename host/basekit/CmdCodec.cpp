@@ -1,12 +1,13 @@
 #include <basekit/CmdCodec.h>
 
-#include "CodePage.h"
 #include "HostLog.h"
+#include "PacketReader.h"
 #include "common/HostObject.h"
 
 #include <basekit/Convert.h>
 #include <basekit/DataReaders.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -32,17 +33,21 @@ struct CCmdCodecBase::State : CLiveObject<CCmdCodecBase>
     std::atomic<ULONG> nRefs = 0;
     bool bUnicode = false;
     bool bBroken = false;
-    CZKCommPack pack;
+    CZKCommPack pack;         // what is coded
+    CPacketReader reader{{}}; // what is decoded
     CComPtr<IZKData> spTree;
     OpenArray array;
 
     void Begin(IZKData* pTree, std::span<const BYTE> bytes = {})
     {
         bBroken = false;
-        pack.SetBufferIn(bytes);
+        pack = {};
+        reader = CPacketReader(bytes);
         spTree = pTree;
         array = {};
     }
+
+    bool IsBroken() const { return bBroken || reader.IsBroken(); }
 
     void Put(DWORD dwValue, size_t cbWidth)
     {
@@ -61,40 +66,31 @@ struct CCmdCodecBase::State : CLiveObject<CCmdCodecBase>
         Put(static_cast<DWORD>(nCount), head);
     }
 
-    CZKBuffer TakeBytes(ULONGLONG cbBytes)
+    // A count that no size_t can hold is more than is left, too.
+    std::span<const BYTE> TakeBytes(ULONGLONG cbBytes)
     {
-        CZKBuffer bufBytes;
-        bBroken = bBroken || cbBytes > pack.GetBytesLeft() || !pack.GetBytes(static_cast<size_t>(cbBytes), bufBytes);
-        return bufBytes;
-    }
-
-    DWORD Take(size_t cbWidth)
-    {
-        DWORD dwValue = 0;
-        for (const BYTE cByte : TakeBytes(cbWidth))
-            dwValue = dwValue << 8 | cByte;
-        return dwValue;
+        return reader.Bytes(static_cast<size_t>(std::min<ULONGLONG>(cbBytes, SIZE_MAX)));
     }
 
     void TakeNumber(IZKData* pTree, LPCWSTR pszKey, ZK_DATA_TYPE type)
     {
-        const DWORD dwValue = Take(WidthOf(type));
+        const DWORD dwValue = reader.Number(WidthOf(type));
         pTree->SetDWord(pszKey, type == ZK_DATA_BOOL ? dwValue != 0 : dwValue);
     }
 
     void TakeText(IZKData* pTree, LPCWSTR pszKey, CMDFIELDTYPE head)
     {
-        const DWORD cchText = Take(head);
+        const DWORD cchText = reader.Number(head);
         if (!bUnicode)
         {
             pTree->SetStr(pszKey, Util::Convert::Utf8ToWS(AsChars(TakeBytes(cchText))));
             return;
         }
 
-        const CZKBuffer bufText = TakeBytes(ULONGLONG{cchText} * sizeof(wchar_t));
+        const std::span<const BYTE> text16 = TakeBytes(ULONGLONG{cchText} * sizeof(wchar_t));
         std::wstring text;
-        for (size_t i = 0; i < bufText.size(); i += sizeof(wchar_t))
-            text += MAKEWORD(bufText[i + 1], bufText[i]);
+        for (size_t i = 0; i < text16.size(); i += sizeof(wchar_t))
+            text += MAKEWORD(text16[i + 1], text16[i]);
         pTree->SetStr(pszKey, text.c_str());
     }
 
@@ -135,7 +131,7 @@ STDMETHODIMP CCmdCodecBase::CodeZKData(IZKData* pRequest, IZKBuffer** ppBody)
     m_pState->Begin(pRequest);
     CodeBody();
     m_pState->spTree.Release();
-    return m_pState->bBroken ? E_FAIL : Util::Data::CreateZKBuffer(m_pState->pack.GetBufferOut()).CopyTo(ppBody);
+    return m_pState->IsBroken() ? E_FAIL : Util::Data::CreateZKBuffer(m_pState->pack.GetBufferOut()).CopyTo(ppBody);
 }
 
 STDMETHODIMP CCmdCodecBase::DecodeBuffer(IZKBuffer* pBody, IZKData** ppReply)
@@ -146,7 +142,7 @@ STDMETHODIMP CCmdCodecBase::DecodeBuffer(IZKBuffer* pBody, IZKData** ppReply)
     m_pState->Begin(Util::Data::CreateZKData(), pBody->Bytes());
     DecodeBody();
     const CComPtr<IZKData> spReply = std::move(m_pState->spTree);
-    return m_pState->bBroken ? E_FAIL : spReply.CopyTo(ppReply);
+    return m_pState->IsBroken() ? E_FAIL : spReply.CopyTo(ppReply);
 }
 
 void CCmdCodecBase::BrokenCodec(LPCWSTR pszReason)
@@ -229,12 +225,13 @@ void CCmdCodecBase::DecodeStringLenHead(LPCWSTR pszKey, CMDFIELDTYPE head)
 
 void CCmdCodecBase::DecodeBufferToEnd(LPCWSTR pszKey)
 {
-    m_pState->spTree->SetBuffer(pszKey, m_pState->TakeBytes(m_pState->pack.GetBytesLeft()));
+    const std::span<const BYTE> rest = m_pState->reader.Rest();
+    m_pState->spTree->SetBuffer(pszKey, CZKBuffer(rest.begin(), rest.end()));
 }
 
 BOOL CCmdCodecBase::HasBytesLeft() const
 {
-    return !m_pState->bBroken && m_pState->pack.GetBytesLeft() != 0;
+    return !m_pState->IsBroken() && m_pState->reader.GetBytesLeft() != 0;
 }
 
 void CCmdCodecBase::SetUnicodeMode(BOOL bUnicode)
@@ -244,7 +241,7 @@ void CCmdCodecBase::SetUnicodeMode(BOOL bUnicode)
 
 void CCmdCodecBase::DecodeArrayLenHead(LPCWSTR pszKey, CMDFIELDTYPE head)
 {
-    m_pState->OpenReplyArray(pszKey, m_pState->Take(head));
+    m_pState->OpenReplyArray(pszKey, m_pState->reader.Number(head));
 }
 
 void CCmdCodecBase::DecodeArrayToEnd(LPCWSTR pszKey)
@@ -270,7 +267,7 @@ void CCmdCodecBase::DecodeEndArray()
 {
     const State::OpenArray array = std::exchange(m_pState->array, {});
     m_pState->bBroken |= array.vecFields.empty();
-    for (DWORD i = 0; !m_pState->bBroken && (array.count ? i < *array.count : HasBytesLeft()); ++i)
+    for (DWORD i = 0; !m_pState->IsBroken() && (array.count ? i < *array.count : HasBytesLeft()); ++i)
     {
         const CComPtr<IZKData> spItem = Util::Data::CreateZKData();
         for (const auto& field : array.vecFields)

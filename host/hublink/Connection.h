@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PacketReader.h"
 #include "UdpSocket.h"
+#include "basekit/PacketReader.h"
 #include "common/Timeout.h"
 
 #include <basekit/CmdCodec.h>

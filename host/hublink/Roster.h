@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Directory.h"
-#include "PacketReader.h"
+#include "basekit/PacketReader.h"
 
 #include <map>
 
