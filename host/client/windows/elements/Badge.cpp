@@ -5,12 +5,6 @@
 #include <basekit/Convert.h>
 #include <hublink/Contact.h>
 
-STDMETHODIMP CBadge::SetUin(DWORD dwUin)
-{
-    SetUser(dwUin);
-    return S_OK;
-}
-
 STDMETHODIMP CBadge::SetContainType(LPCWSTR pszType)
 {
     return StrToDWord(pszType, m_dwContainType) ? S_OK : E_INVALIDARG;

@@ -13,7 +13,7 @@ public:
     explicit CBadge(IPluginHost* pHost) : CLabelOf(L"Badge"), m_point(*pHost, VasFlagPoint) {}
 
     // ConfigCenterElement
-    STDMETHODIMP SetUin(DWORD dwUin) override;
+    STDMETHODIMP SetUin(DWORD dwUin) override { return SetUser(dwUin); }
     STDMETHODIMP SetContainType(LPCWSTR pszType) override;
 
     void OnProperties(const CProperties& properties) override;

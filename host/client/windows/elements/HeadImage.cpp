@@ -33,12 +33,6 @@ CZKStringW InitialsOf(std::wstring_view name)
 }
 } // namespace
 
-STDMETHODIMP CHeadImage::SetUin(DWORD dwUin)
-{
-    SetUser(dwUin);
-    return S_OK;
-}
-
 STDMETHODIMP CHeadImage::SetGrayed(BOOL bGrayed)
 {
     m_bGrayed = bGrayed;

@@ -12,7 +12,7 @@ public:
     CHeadImage() : CElementOf(L"HeadImage") {}
 
     // IHVHeadImage
-    STDMETHODIMP SetUin(DWORD dwUin) override;
+    STDMETHODIMP SetUin(DWORD dwUin) override { return SetUser(dwUin); }
     STDMETHODIMP SetGrayed(BOOL bGrayed) override;
     STDMETHODIMP SetOpacity(int nPercent) override;
     STDMETHODIMP SetBorderWidth(int nWidth) override;

@@ -12,7 +12,7 @@ public:
     CLevelElement() : CLabelOf(L"Level") {}
 
     // IHVLevelElement
-    STDMETHODIMP SetUin(DWORD dwUin) override;
+    STDMETHODIMP SetUin(DWORD dwUin) override { return SetUser(dwUin); }
 
 private:
     void Update() override;

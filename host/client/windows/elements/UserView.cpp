@@ -21,10 +21,11 @@ CZKStringW DescribeStanding(DWORD dwUin)
 }
 } // namespace
 
-void CUserView::SetUser(DWORD dwUin)
+HRESULT CUserView::SetUser(DWORD dwUin)
 {
     m_dwUin = ResolveUin(dwUin);
     Update();
+    return S_OK;
 }
 
 void DefineUserElements(IPluginHost* pHost)

@@ -8,8 +8,8 @@
 class CUserView
 {
 public:
-    // kOwnCardUin stands for the own user.
-    void SetUser(DWORD dwUin);
+    // kOwnCardUin stands for the own user. It always succeeds, and so serves as an element's SetUin.
+    HRESULT SetUser(DWORD dwUin);
 
 protected:
     ~CUserView() = default;
