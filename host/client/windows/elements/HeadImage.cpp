@@ -41,7 +41,7 @@ STDMETHODIMP CHeadImage::SetGrayed(BOOL bGrayed)
 
 STDMETHODIMP CHeadImage::SetOpacity(int nPercent)
 {
-    m_nOpacity = std::clamp(nPercent, 0, 100);
+    m_nOpacity = std::clamp(nPercent, 0, kOpaquePercent);
     return Refresh(FALSE);
 }
 
@@ -110,5 +110,5 @@ void CHeadImage::Update()
 
 ARGB CHeadImage::Fade(ARGB color) const
 {
-    return static_cast<ARGB>(m_nOpacity * 255 / 100) << 24 | (color & 0x00FFFFFF);
+    return static_cast<ARGB>(m_nOpacity * MAXBYTE / kOpaquePercent) << 24 | (color & 0x00FFFFFF);
 }

@@ -25,11 +25,13 @@ public:
     void OnDraw(HCANVAS hCanvas, const RECT& rcContent) override;
 
 private:
+    static constexpr int kOpaquePercent = 100;
+
     void Update() override;
     ARGB Fade(ARGB color) const;
 
     bool m_bGrayed = false;
-    int m_nOpacity = 100;
+    int m_nOpacity = kOpaquePercent;
     int m_nBorderWidth = 0;
     int m_nRadius = INT_MAX;
     std::optional<RECT> m_rcImage; // within the content; all of it when empty
