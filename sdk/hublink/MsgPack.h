@@ -82,7 +82,7 @@ struct IZKMsgPack : IUnknown
     STDMETHOD(AppendElem)(IZKMsgElem* pElem) = 0;
     STDMETHOD(RemoveElem)(DWORD dwIndex) = 0;
 
-    // Removes the elements and empties the properties.
+    // Removes the elements and gives the message new, empty properties.
     STDMETHOD(Clear)() = 0;
     STDMETHOD(GetProperties)(IZKData** ppProperties) = 0;
     STDMETHOD(SetProperties)(IZKData* pProperties) = 0;

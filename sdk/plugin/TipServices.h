@@ -15,7 +15,8 @@ struct ITipWindowEvents : IUnknown
 DECLARE_UUID(ITipsService, "D3301FA6-72DF-4359-8732-75F0A87BAD64");
 struct ITipsService : IUnknown
 {
-    // The window is built through the sink. It closes by itself after the data's "dwAutoShowTime" seconds.
+    // The window is built through the sink. It closes by itself after the data's "dwAutoShowTime" seconds, but not
+    // while the pointer rests on it.
     STDMETHOD(OpenTipWindow)(ITipWindowEvents* pSink, IZKData* pData, LPCWSTR pszType, DWORD, DWORD, DWORD) = 0;
 
     // Shows the window at a position from 1 to 10.
