@@ -31,7 +31,7 @@ private:
         SettingPage page;
         CElementRef button;
         CElementRef site;    // empty until the tab is first selected
-        CElementRef content; // also when the page can't be made
+        CElementRef content; // empty until the page is made, and when it can't be
         bool bChanged = false;
         int nAwaited = 0; // results; below 0 when one has come before the page said how many would
     };
