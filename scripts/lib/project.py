@@ -26,11 +26,6 @@ def run_quietly(command: Sequence[str | Path], **options) -> str:
     return result.stdout
 
 
-def install_packages() -> None:
-    if subprocess.run([ROOT / "scripts/setup"]).returncode != 0:
-        raise Failure("the packages could not be installed")
-
-
 def configure(preset: str) -> None:
     run_quietly(["cmake", "--preset", preset])
 
