@@ -15,7 +15,7 @@ from .keyboard import KeyMap
 from .picture import Box, Picture
 
 SCREEN = Box(0, 0, 1280, 800)
-LEFT_BUTTON, RIGHT_BUTTON, WHEEL_UP, WHEEL_DOWN = 1, 3, 4, 5
+LEFT_BUTTON, RIGHT_BUTTON = 1, 3
 GEOMETRY = re.compile(r"WINDOW=(\d+)\nX=(-?\d+)\nY=(-?\d+)\nWIDTH=(\d+)\nHEIGHT=(\d+)")
 
 

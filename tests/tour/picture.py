@@ -2,7 +2,7 @@
 
 import struct
 import zlib
-from collections.abc import Callable, Iterable
+from collections.abc import Iterable
 from dataclasses import dataclass
 from typing import NamedTuple
 
@@ -51,14 +51,9 @@ class Picture:
     def filled(width: int, height: int, color: Color) -> "Picture":
         return Picture(width, height, bytearray(color) * (width * height))
 
-    def at(self, x: int, y: int) -> Color:
-        start = 3 * (y * self.width + x)
-        return tuple(self.rgb[start:start + 3])
-
-    def count(self, wanted: Color | Callable[[Color], bool]) -> int:
-        """The number of pixels that have a colour, or whose colour passes a test."""
-        pixels = zip(self.rgb[0::3], self.rgb[1::3], self.rgb[2::3])
-        return sum(map(wanted if callable(wanted) else wanted.__eq__, pixels))
+    def count(self, color: Color) -> int:
+        """The number of pixels of that colour."""
+        return sum(map(color.__eq__, zip(self.rgb[0::3], self.rgb[1::3], self.rgb[2::3])))
 
     def paste(self, other: "Picture", left: int, top: int) -> None:
         for y in range(other.height):

@@ -3,7 +3,7 @@
 from collections.abc import Callable
 from typing import TYPE_CHECKING, Self
 
-from .desktop import LEFT_BUTTON, RIGHT_BUTTON, WHEEL_DOWN, WHEEL_UP
+from .desktop import LEFT_BUTTON, RIGHT_BUTTON
 from .inspection import Element, subtree
 from .picture import Box, Picture
 
@@ -67,9 +67,6 @@ class Window:
 
     def right_click(self, label: str) -> None:
         self._use_button(label, RIGHT_BUTTON)
-
-    def scroll(self, label: str, notches_down: int) -> None:
-        self._use_button(label, WHEEL_DOWN if notches_down > 0 else WHEEL_UP, abs(notches_down))
 
     def type(self, label: str, text: str) -> None:
         """Clicks into a text box and types. `press` then goes to the same box."""
