@@ -3,7 +3,7 @@
 
 #include <basekit/FileSystem.h>
 
-#include <algorithm>
+#include <sstream>
 
 namespace
 {

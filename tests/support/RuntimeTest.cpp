@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr DWORD kLongestTimeout = 10 * 60'000;
+constexpr DWORD kLongestTimeoutMs = 10 * 60'000;
 
 // A WM_QUIT that a test leaves behind would end every wait of the next one.
 void DiscardQuit()
@@ -30,7 +30,7 @@ RuntimeTest::RuntimeTest()
 RuntimeTest::~RuntimeTest()
 {
     Diagnostics::SetFailureRule(nullptr);
-    Advance(kLongestTimeout);
+    Advance(kLongestTimeoutMs);
     EXPECT_EQ(Diagnostics::GetTimerCount(), 0u) << "Timers are left running.";
 
     Runtime::Shutdown();

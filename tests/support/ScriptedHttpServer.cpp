@@ -90,15 +90,15 @@ std::string HttpRequest::Header(const std::string& name) const
     return FindHeader(headers, name);
 }
 
-CScriptedHttpServer::CScriptedHttpServer(WORD wPort) : m_listener(OpenSocket())
+CScriptedHttpServer::CScriptedHttpServer() : m_listener(OpenSocket())
 {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(wPort)};
+    sockaddr_in address{.sin_family = AF_INET};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     auto* pAddress = reinterpret_cast<sockaddr*>(&address);
     int cbAddress = sizeof(address);
     EXPECT_TRUE(bind(m_listener, pAddress, cbAddress) == 0 && listen(m_listener, SOMAXCONN) == 0 &&
                 getsockname(m_listener, pAddress, &cbAddress) == 0)
-        << "Can't listen on port " << wPort;
+        << "Can't listen on a port of its own.";
 
     m_wPort = ntohs(address.sin_port);
     m_acceptingThread = std::jthread([this] { Accept(); });

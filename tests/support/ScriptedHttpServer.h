@@ -40,8 +40,8 @@ public:
     // Runs on a thread of the server.
     using Handler = std::function<HttpReply(const HttpRequest&)>;
 
-    // Port 0 takes a free one.
-    explicit CScriptedHttpServer(WORD wPort = 0);
+    // On a free port.
+    CScriptedHttpServer();
     CScriptedHttpServer(const CScriptedHttpServer&) = delete;
     CScriptedHttpServer& operator=(const CScriptedHttpServer&) = delete;
     ~CScriptedHttpServer();

@@ -84,7 +84,7 @@ const Class kClasses[] = {
 };
 // clang-format on
 
-const Class& kEntry = kClasses[15];
+const Class& kEntry = *std::ranges::find(kClasses, L"CLumoVipEntry.CLumoVipEntry", &Class::progId);
 const std::wstring kLibId = L"{A0DB3C0A-BE23-4952-A7C2-2BC2455D1568}";
 
 Iids AllInterfaces()

@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr DWORD kLongestTimeoutMs = 60'000;
+constexpr DWORD kPluginsLongestTimeoutMs = 60'000;
 }
 
 ClientTest::ClientTest()
@@ -58,7 +58,7 @@ void ClientTest::Logout()
     SetPluginHost(nullptr);
 
     // What the plug-in left pending fires now, while its code is there, and must find its owners gone.
-    Advance(kLongestTimeoutMs);
+    Advance(kPluginsLongestTimeoutMs);
     if (Diagnostics::GetTimerCount() != 0)
     {
         ADD_FAILURE() << "A timer is still running after shut-down";
