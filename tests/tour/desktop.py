@@ -32,7 +32,7 @@ class Desktop:
             head = struct.unpack(">20I", file.read(80))
             head_size, row_size, colors = head[0], head[12], head[19]
             file.seek(head_size + 12 * colors + box.top * row_size)
-            rows = b"".join(file.read(row_size)[4 * box.left:4 * box.right] for _ in range(box.height))
+            rows = b"".join(file.read(row_size)[4 * box.left : 4 * box.right] for _ in range(box.height))
         picture = Picture.filled(box.width, box.height, (0, 0, 0))
         for channel in range(3):
             picture.rgb[channel::3] = rows[2 - channel::4]

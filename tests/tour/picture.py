@@ -58,7 +58,7 @@ class Picture:
     def paste(self, other: "Picture", left: int, top: int) -> None:
         for y in range(other.height):
             start = 3 * ((top + y) * self.width + left)
-            self.rgb[start:start + 3 * other.width] = other._row(y)
+            self.rgb[start : start + 3 * other.width] = other._row(y)
 
     def to_png(self) -> bytes:
         def chunk(kind: bytes, body: bytes) -> bytes:
@@ -69,4 +69,4 @@ class Picture:
         return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
 
     def _row(self, y: int) -> bytearray:
-        return self.rgb[3 * y * self.width:3 * (y + 1) * self.width]
+        return self.rgb[3 * y * self.width : 3 * (y + 1) * self.width]
