@@ -69,7 +69,10 @@ std::vector<std::string> ListTree(LPCWSTR pszFolder)
     // Downloads and packages are written as drafts and renamed into place, by another thread or another process, so a
     // walk that loses an entry starts again.
     constexpr int kWalks = 100;
-    const std::filesystem::path folder = PlainPath(pszFolder) / "";
+    // A package may name a file that takes the path past MAX_PATH, which only the long form of the path reaches.
+    std::filesystem::path folder = (PlainPath(pszFolder) / "").lexically_normal();
+    if (folder.is_absolute())
+        folder = L"\\\\?\\" + folder.native();
     std::vector<std::string> vecNames;
     for (int nWalk = 0; nWalk < kWalks; ++nWalk)
     {
