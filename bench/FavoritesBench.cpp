@@ -1,5 +1,5 @@
 #include "Measuring.h"
-#include "favorites/FavoritesTest.h"
+#include "membership/favorites/FavoritesTest.h"
 
 #include <basekit/FileSystem.h>
 
