@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <new>
 #include <set>
 
 // What the two HTTP fetchers share: it runs four tasks at a time, the least in `Order` first, and retries none.
@@ -68,12 +70,16 @@ private:
     virtual void OnDownloaded(const Task& task, CZKHttpDownload& download) = 0;
     virtual void OnDownloadFailed(const Task& task, DWORD dwErrorCode) = 0;
 
+    // Out of memory, it stops, and the task waits for the next pump.
     void Pump()
     {
         for (int nAttempts = kMaxRunning - m_nRunning; nAttempts > 0 && !m_setWaiting.empty(); --nAttempts)
         {
+            std::unique_ptr<CZKHttpDownload> pDownload = MakeDownload();
+            if (!pDownload)
+                return;
+
             const Task task = m_setWaiting.extract(m_setWaiting.begin()).value();
-            auto pDownload = std::make_unique<CZKHttpDownload>();
             pDownload->SetUIInterface(this);
             pDownload->SetEventMask(kHttpEventComplete);
             if (StartDownload(task, *pDownload))
@@ -82,6 +88,16 @@ private:
                 ++m_nRunning;
             }
         }
+    }
+
+    static std::unique_ptr<CZKHttpDownload> MakeDownload()
+    try
+    {
+        return std::make_unique<CZKHttpDownload>();
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
     }
 
     void CancelAll()

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <initializer_list>
+#include <new>
 #include <typeinfo>
 
 // Writes the assertion record for an event that has come after its owner was gone.
@@ -45,9 +46,11 @@ private:
         return std::get<Events::LineOf(EventTag<Event>()) - Events::kFirstLine>(m_handlers);
     }
 
-    // The handler may destroy the owner, and the sink with it.
+    // The handler may destroy the owner, and the sink with it. Running out of memory is an answer here: an exception
+    // can't pass through the host's frames.
     template <auto Event, class... Args>
     HRESULT Dispatch(const Args&... args)
+    try
     {
         if (!m_pOwner)
         {
@@ -57,6 +60,10 @@ private:
 
         const auto pfnHandler = std::bit_cast<Handler<Event>>(HandlerOf<Event>());
         return pfnHandler ? (m_pOwner->*pfnHandler)(args...) : S_OK;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return E_OUTOFMEMORY;
     }
 
     T* m_pOwner = nullptr;

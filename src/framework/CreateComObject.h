@@ -7,9 +7,11 @@
 //     CComPtr<CComObject<CAdornData>> spData;
 //     if (!CreateComObject(&spData))
 //
-// The first pointer gets the only reference; the second, if given, gets none.
+// The first pointer gets the only reference; the second, if given, gets none. Running out of memory while the object
+// is built is FALSE, as a failed FinalConstruct is.
 template <class T>
 BOOL CreateComObject(CComObject<T>** ppObject, std::type_identity_t<T>** ppSecond = nullptr)
+try
 {
     if (!ppObject)
         return FALSE;
@@ -18,4 +20,8 @@ BOOL CreateComObject(CComObject<T>** ppObject, std::type_identity_t<T>** ppSecon
     if (ppSecond)
         *ppSecond = *ppObject;
     return *ppObject != nullptr;
+}
+catch (const std::bad_alloc&)
+{
+    return FALSE;
 }

@@ -1,4 +1,6 @@
+#include "AdornDownloadQueue.h"
 #include "AdornTest.h"
+#include "FailingAllocations.h"
 
 #include <basekit/Convert.h>
 
@@ -157,4 +159,44 @@ TEST_F(AdornFetch, TheServerCanSwitchTheFeatureOff)
     LoginAndFetch();
     EXPECT_FALSE(Ui::FindIn(OpenChat(kMemberUin), L"switch_button"));
     EXPECT_EQ(ReadAdornState(Record(kMemberUin)).dwServerTS, 0u);
+}
+
+namespace
+{
+// Stands for either fetcher: it takes every download for started, and remembers the order.
+class CRecordingQueue : public CAdornDownloadQueue<DWORD>
+{
+public:
+    CRecordingQueue() : CAdornDownloadQueue({.pszLogPrefix = L"[TEST]"}) {}
+
+    using CAdornDownloadQueue::Enqueue;
+
+    std::vector<DWORD> vecStarted;
+
+private:
+    bool StartDownload(const DWORD& dwTask, CZKHttpDownload&) override
+    {
+        vecStarted.push_back(dwTask);
+        return true;
+    }
+
+    void OnDownloaded(const DWORD&, CZKHttpDownload&) override {}
+    void OnDownloadFailed(const DWORD&, DWORD) override {}
+};
+} // namespace
+
+using AdornQueue = RuntimeTest;
+
+TEST_F(AdornQueue, OutOfMemoryTheQueueStopsAndTheTaskWaitsForTheNextTurn)
+{
+    CRecordingQueue queue;
+    {
+        const CFailingAllocations failing(sizeof(CZKHttpDownload));
+        EXPECT_NO_THROW(queue.Enqueue(7));
+        EXPECT_EQ(failing.FailedCount(), 1u);
+    }
+    EXPECT_THAT(queue.vecStarted, IsEmpty());
+
+    queue.Enqueue(3);
+    EXPECT_THAT(queue.vecStarted, ElementsAre(3, 7));
 }

@@ -1,4 +1,6 @@
 #include "ComSink.h"
+#include "CreateComObject.h"
+#include "FailingAllocations.h"
 #include "RuntimeTest.h"
 
 // Outside any namespace, since the assertion record names it.
@@ -78,4 +80,41 @@ TEST_F(Sinks, OfferSinksHandsOutTheMatchAndOtherwiseLeavesTheOutputAlone)
     IUnknown* pUntouched = spSink;
     EXPECT_EQ(ask(GUID_NULL, &pUntouched), E_NOTIMPL);
     EXPECT_EQ(pUntouched, spSink);
+}
+
+namespace
+{
+class CListeningObject : public CComImplements<IZKIdleCallback>
+{
+public:
+    STDMETHODIMP OnIdle(UINT) override { return S_OK; }
+
+    ComSinkHolder<CListeningObject, IAdornChangeListener> listener{this};
+};
+
+class CHungryOwner
+{
+public:
+    CHungryOwner() { listener->SetHandler<&IAdornChangeListener::OnDataFetchedEvt>(&CHungryOwner::OnDataFetched); }
+
+    HRESULT OnDataFetched(DWORD, BYTE) { throw std::bad_alloc(); }
+
+    ComSinkHolder<CHungryOwner, IAdornChangeListener> listener{this};
+};
+} // namespace
+
+TEST_F(Sinks, RunningOutOfMemoryIsAnAnswerAndNeverAnException)
+{
+    CHungryOwner owner;
+    IAdornChangeListener* pListener = owner.listener;
+    EXPECT_EQ(pListener->OnDataFetchedEvt(1, 1), E_OUTOFMEMORY);
+
+    CComPtr<CComObject<CListeningObject>> spObject;
+    {
+        const CFailingAllocations failing(sizeof(CComObjectNoLock<ComSink<CListeningObject, IAdornChangeListener>>));
+        EXPECT_FALSE(CreateComObject(&spObject));
+        EXPECT_EQ(failing.FailedCount(), 1u);
+    }
+    EXPECT_FALSE(spObject);
+    EXPECT_TRUE(CreateComObject(&spObject));
 }
