@@ -89,9 +89,21 @@ FrameImages CZKCFMsgPackOLEObjEx::GetFrames(DWORD dwPosition, const CZKStringW& 
         frames.size() == m_vecFrameInfo.size())
         return frames;
 
+    // A frame that can't be drawn now would leave the character invisible in it, and would stay in the cache after the
+    // host has recovered: the character is better left plain.
+    const std::vector<FrameDescription> vecFrames =
+        DescribeCharacter(m_vecFrameInfo, *m_spConfig, m_dwFontID, dwPosition);
+    if (vecFrames.empty())
+        return {};
+
     frames.clear();
-    for (const FrameDescription& frame : DescribeCharacter(m_vecFrameInfo, *m_spConfig, m_dwFontID, dwPosition))
-        frames.push_back(RenderFrame(frame, strChar));
+    for (const FrameDescription& frame : vecFrames)
+    {
+        CComPtr<HostImageElement> spImage = RenderFrame(frame, strChar);
+        if (!spImage)
+            return {};
+        frames.push_back(std::move(spImage));
+    }
     spStorage->AddOleImplToCache(strChar, m_dwFontID, nKey, frames);
     return frames;
 }

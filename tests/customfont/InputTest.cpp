@@ -257,6 +257,22 @@ TEST_F(FontInput, ACharacterThatCannotBecomeAnObjectStaysPlain)
     EXPECT_EQ(Typed(), L"hi!");
 }
 
+TEST_F(FontInput, ACharacterThatCannotBeDrawnNowStaysPlainAndIsDrawnOnceTheHostCan)
+{
+    OpenChatWithFont();
+    TestFont().Install();
+    FailClass(__uuidof(HostImageElement));
+    Chat::Type(Box(), L"H");
+    EXPECT_EQ(Logic()->ShowMsgPackInRichEdit(EventData(), TestFont::kId), S_OK);
+    EXPECT_EQ(Typed(), L"H");
+
+    StopFailing();
+    ASSERT_EQ(Logic()->ShowMsgPackInRichEdit(EventData(), TestFont::kId), S_OK);
+    EXPECT_EQ(Typed(), L"{H}");
+    Advance(kFrameMs);
+    EXPECT_GT(Ui::Capture(Box()).Count(TestFont::kInk[0][0]), 30u);
+}
+
 TEST_F(FontInput, WhereverTheRichEditStartsRefusingTheBoxReadsTheSame)
 {
     OpenChat();
