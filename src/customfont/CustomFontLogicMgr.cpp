@@ -9,6 +9,8 @@
 #include "data/FontLog.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -18,28 +20,69 @@ constexpr LPCWSTR kReportFirstUse = L"BF43D447-728A-4734-A4C6-2BBDF83F6BDA";
 constexpr BYTE kCarriedTypes[] = {MsgElem_Text,          MsgElem_Face, MsgElem_Picture, MsgElem_GroupPicture,
                                   MsgElem_CustomPicture, MsgElem_Ole,  MsgElem_Flag};
 
+bool IsCarried(BYTE cType)
+{
+    return std::ranges::count(kCarriedTypes, cType) > 0;
+}
+
 void CarryElement(IZKMsgPack* pSource, DWORD dwIndex, BYTE cType, IZKMsgPack* pTarget)
 {
-    if (std::ranges::count(kCarriedTypes, cType) == 0)
+    if (!IsCarried(cType))
         return;
     if (const auto spElem = GetElement<IZKMsgElem>(pSource, dwIndex))
         pTarget->AppendElem(spElem);
 }
 
-// The target keeps its properties, which Clear would empty.
-HRESULT ReplaceMsgPack(IZKMsgPack* pSource, IZKMsgPack* pTarget)
-{
-    for (DWORD dwLeft = CountElements(pTarget); dwLeft > 0; --dwLeft)
-        pTarget->RemoveElem(0);
+using Elements = std::vector<CComPtr<IZKMsgElem>>;
 
-    for (DWORD i = 0, dwCount = CountElements(pSource); i < dwCount; ++i)
+// The pack's elements, all of them or those of the carried types; none when one of them can't be read.
+std::optional<Elements> ReadElements(IZKMsgPack* pPack, bool bCarriedOnly)
+{
+    DWORD dwCount = 0;
+    if (FAILED(pPack->GetElemCount(&dwCount)))
+        return std::nullopt;
+
+    Elements elements;
+    for (DWORD i = 0; i < dwCount; ++i)
     {
         BYTE cType = 0;
-        if (FAILED(pSource->GetElemType(i, &cType)))
-            return E_FAIL;
-        CarryElement(pSource, i, cType, pTarget);
+        if (FAILED(pPack->GetElemType(i, &cType)))
+            return std::nullopt;
+        if (bCarriedOnly && !IsCarried(cType))
+            continue;
+
+        auto spElem = GetElement<IZKMsgElem>(pPack, i);
+        if (!spElem)
+            return std::nullopt;
+        elements.push_back(std::move(spElem));
     }
+    return elements;
+}
+
+HRESULT PutElements(IZKMsgPack* pPack, const Elements& elements)
+{
+    DWORD dwCount = 0;
+    RETURN_IF_FAILED(pPack->GetElemCount(&dwCount));
+    for (; dwCount > 0; --dwCount)
+        RETURN_IF_FAILED(pPack->RemoveElem(0));
+    for (IZKMsgElem* pElem : elements)
+        RETURN_IF_FAILED(pPack->AppendElem(pElem));
     return S_OK;
+}
+
+// The target keeps its properties, which Clear would empty. A message must never be shown short: everything is read
+// before anything changes, and a target that refuses a change is put back as it was.
+HRESULT ReplaceMsgPack(IZKMsgPack* pSource, IZKMsgPack* pTarget)
+{
+    const std::optional<Elements> source = ReadElements(pSource, true);
+    const std::optional<Elements> original = ReadElements(pTarget, false);
+    if (!source || !original)
+        return E_FAIL;
+
+    if (SUCCEEDED(PutElements(pTarget, *source)))
+        return S_OK;
+    PutElements(pTarget, *original);
+    return E_FAIL;
 }
 
 // Such a text belongs to another feature.
@@ -179,9 +222,10 @@ HRESULT CZKCustomFontLogicMgr::RebuildMessage(ChatId chat, IZKMsgPack* pMessage)
             return E_FAIL;
     }
 
+    if (CountElements(spRebuilt) > 0)
+        RETURN_IF_FAILED(ReplaceMsgPack(spRebuilt, pMessage));
+
     Animations& chatAnimations = m_mapMessageObjects[chat.dwUin];
     chatAnimations.splice(chatAnimations.end(), animations);
-    if (CountElements(spRebuilt) > 0)
-        ReplaceMsgPack(spRebuilt, pMessage);
     return S_OK;
 }

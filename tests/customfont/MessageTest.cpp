@@ -38,6 +38,58 @@ int FrameIn(const Ui::Target& richEdit)
     return bFirst == bSecond ? -1 : bSecond;
 }
 
+// A message whose host refuses one change of its elements, or one count of them: the one of the given number.
+class CBalkyMessage : public CComImplements<IZKMsgPack>
+{
+public:
+    CBalkyMessage(IZKMsgPack* pMessage, int nCallToRefuse) : m_spMessage(pMessage), m_nCallsLeft(nCallToRefuse) {}
+
+    struct Interfaces
+    {
+        // What only the host's own messages have, such as their time, is the real message's.
+        static HRESULT Query(CBalkyMessage* pThis, REFIID riid, void** ppObject)
+        {
+            if (riid == IID_IUnknown || riid == IID_IZKMsgPack)
+                return CComImplements::Interfaces::Query(pThis, riid, ppObject);
+            return pThis->m_spMessage->QueryInterface(riid, ppObject);
+        }
+    };
+
+    bool HasRefused() const { return m_nCallsLeft <= 0; }
+
+    STDMETHODIMP GetElemCount(DWORD* pdwCount) override { return Balk(&IZKMsgPack::GetElemCount, pdwCount); }
+    STDMETHODIMP AppendElem(IZKMsgElem* pElem) override { return Balk(&IZKMsgPack::AppendElem, pElem); }
+    STDMETHODIMP RemoveElem(DWORD dwIndex) override { return Balk(&IZKMsgPack::RemoveElem, dwIndex); }
+
+    STDMETHODIMP GetElemType(DWORD dwIndex, BYTE* pcType) override { return m_spMessage->GetElemType(dwIndex, pcType); }
+    STDMETHODIMP GetElem(DWORD dwIndex, REFIID riid, void** ppElem) override
+    {
+        return m_spMessage->GetElem(dwIndex, riid, ppElem);
+    }
+    STDMETHODIMP CreateElement(BYTE cType, REFIID riid, void** ppElem) override
+    {
+        return m_spMessage->CreateElement(cType, riid, ppElem);
+    }
+    STDMETHODIMP Clear() override { return m_spMessage->Clear(); }
+    STDMETHODIMP GetProperties(IZKData** ppProperties) override { return m_spMessage->GetProperties(ppProperties); }
+    STDMETHODIMP SetProperties(IZKData* pProperties) override { return m_spMessage->SetProperties(pProperties); }
+    STDMETHODIMP Save(CZKBuffer* pbufContent) override { return m_spMessage->Save(pbufContent); }
+    STDMETHODIMP Load(const CZKBuffer& bufContent) override { return m_spMessage->Load(bufContent); }
+
+private:
+    HRESULT Balk(auto pfnCall, auto... args) { return --m_nCallsLeft == 0 ? E_FAIL : (m_spMessage->*pfnCall)(args...); }
+
+    const CComPtr<IZKMsgPack> m_spMessage;
+    int m_nCallsLeft;
+};
+
+class CBobsChat : public CComImplements<IYMChatFrameType, IChatFrameIdentity>
+{
+public:
+    STDMETHODIMP GetUin(DWORD* pdwUin) override { return *pdwUin = kMemberUin, S_OK; }
+    STDMETHODIMP GetChatType(int* pnChatType) override { return *pnChatType = 1, S_OK; }
+};
+
 using FontReceiving = FontChatTest;
 using FontSending = FontChatTest;
 
@@ -99,6 +151,34 @@ TEST_F(FontReceiving, AFontThatCannotBeDrawnLosesNoText)
 
     FailClass(IID_IZKCFRichObj);
     EXPECT_EQ(Receive(FontMessage(L"hu", kCandy)), L"hu");
+}
+
+TEST_F(FontReceiving, AMessageThatRefusesAChangeIsShownAsItWas)
+{
+    OpenChat();
+    const std::vector<std::wstring> vecOriginal{L"hi", L"flag 0801000000", L"face 5"};
+    const std::vector<std::wstring> vecRebuilt{L"object", L"object", L"flag 0801000000", L"face 5"};
+    for (int nCall = 1;; ++nCall)
+    {
+        SCOPED_TRACE(testing::Message() << "call " << nCall);
+        const auto spMessage = FontMessage(L"hi", kCandy);
+        AppendNewElement<IZKMsgFaceElem>(spMessage, MsgElem_Face)->SetIndex(5);
+        const auto spBalky = MakeObject<CBalkyMessage>(spMessage, nCall);
+        const CComPtr<IZKData> spData = Util::Data::CreateZKData();
+        spData->SetInterface(L"iMsgPack", spBalky);
+
+        const HRESULT hr = Logic()->GenerateCustomFont(MakeObject<CBobsChat>(), spData);
+        // Where a count fails before anything is rebuilt, the message stays plain, as one without a flag does.
+        if (SUCCEEDED(hr))
+            EXPECT_THAT(Spell(spMessage), testing::AnyOf(vecRebuilt, vecOriginal));
+        else
+            EXPECT_EQ(Spell(spMessage), vecOriginal);
+        if (!spBalky->HasRefused())
+        {
+            EXPECT_EQ(hr, S_OK);
+            break;
+        }
+    }
 }
 
 TEST_F(FontReceiving, MoreThan120CharactersGetATipAndTheFontsFace)
