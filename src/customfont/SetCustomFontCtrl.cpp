@@ -278,11 +278,14 @@ void CZKSetCustomFontCtrl::ShowLevelPrompt(WORD wSelfLevel, WORD wNeedLevel)
     m_levelPrompt.Show(AsElement());
 }
 
+// The format is the input box's, so without one there is none to store.
 void CZKSetCustomFontCtrl::StoreFont(IZKCFDataStorageMgr* pStorage, const CZKCFConfigData& config, DWORD dwFontID)
 {
+    if (!m_spRichEdit)
+        return;
+
     ApplyFirstFrame(config, m_format);
-    if (m_spRichEdit)
-        m_spRichEdit->SetCharFormat(&m_format);
+    m_spRichEdit->SetCharFormat(&m_format);
     pStorage->SetCFCharFormatToReg(&m_format, dwFontID);
 }
 

@@ -166,6 +166,28 @@ TEST_F(FontSelector, TheChoiceOutlivesTheChatAndTheClient)
     EXPECT_FALSE(Ui::Find(kList));
 }
 
+// A selector made without the chat's input box can only fill its list: the stored format stays the user's.
+TEST_F(FontSelector, WithoutARichEditTheStoredFormatStaysAsItWas)
+{
+    OpenChatWithFont();
+    Pick(L"Bounce");
+    CHARFORMATW stored{};
+    DWORD dwStored = 0;
+    ASSERT_EQ(Storage()->GetCFCharFormatFromReg(&stored, &dwStored), S_OK);
+
+    CComPtr<IUnknown> spPanel;
+    ASSERT_EQ(Sink<IExtItemEvents>(SetFontTabPoint)
+                  ->OnCreateItem(nullptr, 0, Util::Data::CreateZKData(), Chat::Frame(kMemberUin)->Outer(), &spPanel),
+              S_OK);
+    Advance(0);
+    CHARFORMATW format{};
+    DWORD dwFontID = 0;
+    ASSERT_EQ(Storage()->GetCFCharFormatFromReg(&format, &dwFontID), S_OK);
+    EXPECT_EQ(dwFontID, dwStored);
+    EXPECT_STREQ(format.szFaceName, stored.szFaceName);
+    EXPECT_EQ(format.yHeight, stored.yHeight);
+}
+
 TEST_F(FontSelector, ClosingTheChatBeforeTheListIsFilledIsHarmless)
 {
     OpenChatWithFont();
