@@ -1,5 +1,7 @@
 #include "AdornTest.h"
 
+#include "CreateComObject.h"
+#include "ui/AdornSlideBtn.h"
 #include "ui/AdornSwitchBtn.h"
 
 using namespace testing;
@@ -119,6 +121,49 @@ TEST_F(AdornChat, TheCornerSlidesWithThePointer)
     Ui::Click(corner);
     EXPECT_TRUE(Ui::Find(L"adorn_ie"));
     EXPECT_THAT(TakeReports(), Contains(L"45574D52-B6FF-4D4C-B1B9-1435853AE7BC"));
+}
+
+namespace
+{
+// A standard element whose making succeeds with S_FALSE, which the reference host's never answers.
+class CPoliteElement : public CComObjectRootEx<CComSingleThreadModel>, public CHVElementDelegate<IHVStandardElement>
+{
+public:
+    using Interfaces = ElementInterfaces<>;
+
+    STDMETHODIMP OnCreate(IHVElement* pParent, IZKData* pData) override
+    {
+        CHVElementDelegate::OnCreate(pParent, pData);
+        return S_FALSE;
+    }
+};
+
+class CPolitelyMadeCorner : public CAdornSlideBtn
+{
+public:
+    HRESULT FinalConstruct()
+    {
+        CComPtr<CComObject<CPoliteElement>> spInner;
+        CreateComObject(&spInner);
+        m_spInner = spInner;
+        return S_OK;
+    }
+};
+} // namespace
+
+// The corner answers what making its element answered, or, when it has a picture, what loading the picture did.
+TEST_F(AdornChat, TheCornerAnswersHowItWasMade)
+{
+    Connect();
+    for (const bool bPicture : {true, false})
+    {
+        if (!bPicture)
+            FailClass(__uuidof(HostImageElement));
+        CComPtr<CComObject<CPolitelyMadeCorner>> spCorner;
+        ASSERT_TRUE(CreateComObject(&spCorner));
+        EXPECT_EQ(spCorner->OnCreate(nullptr, nullptr), bPicture ? S_OK : S_FALSE) << bPicture;
+        spCorner->OnDestroy();
+    }
 }
 
 TEST_F(AdornChat, TheTipShowsThreeTimesInAnActiveWindow)

@@ -26,17 +26,19 @@ CAdornSlideBtn::CAdornSlideBtn()
 
 STDMETHODIMP CAdornSlideBtn::OnCreate(IHVElement* pParent, IZKData* pData)
 {
-    RETURN_IF_FAILED(CAdornElement::OnCreate(pParent, pData));
+    const HRESULT hrCreated = CAdornElement::OnCreate(pParent, pData);
+    RETURN_IF_FAILED(hrCreated);
     SetSize(kWidth, kHeight);
     EnableMouse(TRUE);
     SetCursorStyle(L"hand");
     SetTooltip(LoadPluginString(L"ChangeBtn_ToolTip"));
     if (!CreateImageElement(&m_spImage))
-        return S_OK;
+        return hrCreated;
 
-    RETURN_IF_FAILED(m_spImage->SetImagePath(MakeResPath() + L"\\Vip\\Adornment\\adorn_change_btn.png"));
+    const HRESULT hrPicture = m_spImage->SetImagePath(MakeResPath() + L"\\Vip\\Adornment\\adorn_change_btn.png");
+    RETURN_IF_FAILED(hrPicture);
     m_spImage->SetImageFlag(FALSE);
-    return S_OK;
+    return hrPicture;
 }
 
 STDMETHODIMP CAdornSlideBtn::OnDestroy()
