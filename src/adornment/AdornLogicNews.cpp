@@ -80,8 +80,8 @@ void CAdornLogicMgr::HandleSelfTSChange(IAdornData* pOwn, DWORD dwStamp)
         return LOG_FLOW(kTagAdornment, L"[SELF-TS] Meaningless TS callback, current timestamp is: %lu", dwStamp);
 
     // Without roaming, what the user chose elsewhere is not taken over at login.
-    const bool bRoaming = IsSkinRoaming();
-    if (std::exchange(m_bFirstFetch, false) && !bRoaming)
+    const BOOL bRoaming = GetSkinRoaming();
+    if (std::exchange(m_bFirstFetch, false) && bRoaming == FALSE)
         return LOG_FLOW(kTagNewSkin, L"CAdornLogicMgr::HandleSelfTSChange---第一次拉取，用户设置不漫游，则不拉取!");
 
     LOG_FLOW(kTagNewSkin, L"CAdornLogicMgr::HandleSelfTSChange---开始下载鸟!bIsManYou：%d---dwLocalTS:%d", bRoaming,

@@ -27,11 +27,14 @@ HRESULT ApplyAdornToSkin(BYTE cType)
     if (!GetSkinSettingService(&spSettings) || !GetSkinService(&spSkins))
         return E_FAIL;
 
-    const AdornState own = ReadAdornState(FindAdornRecord(dwSelf));
+    // Only a version that has been read makes the picture an adornment's.
+    DWORD dwVersion = 0;
+    if (const CComPtr<IAdornData> spOwn = FindAdornRecord(dwSelf))
+        spOwn->GetVersion(&dwVersion);
     DWORD dwMainColor = 0;
     spSettings->SetBackgroundPicture(FS::ConvertToPureFile(strPicture), &dwMainColor,
-                                     own.dwVersion == kVersionPictures ? kSkinPictureStretched : kSkinPictureCropped);
-    if (own.IsSkin() && cType == AdornType_CustomSkin)
+                                     dwVersion == kVersionPictures ? kSkinPictureStretched : kSkinPictureCropped);
+    if (dwVersion == kVersionSkin && cType == AdornType_CustomSkin)
         spSkins->FinishSkinChange(0);
     return S_OK;
 }
@@ -44,7 +47,7 @@ HRESULT ResetSkinBackground()
     return spSettings->ApplySkin();
 }
 
-bool IsSkinRoaming()
+BOOL GetSkinRoaming()
 {
     CComPtr<ISkinService> spSkins;
     BOOL bRoaming = FALSE;

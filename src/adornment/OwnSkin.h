@@ -9,7 +9,8 @@ namespace AdornHelper
 HRESULT ApplyAdornToSkin(BYTE cType);
 HRESULT ResetSkinBackground();
 
-bool IsSkinRoaming();
+// As the skin service answers it; FALSE without one.
+BOOL GetSkinRoaming();
 
 // Each gives the client the skin that the server keeps for the user, unless it has that one already.
 void RoamInstalledSkin(const CZKStringW& strSkinId);

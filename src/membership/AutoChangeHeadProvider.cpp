@@ -39,6 +39,11 @@ HRESULT CZKAutoChangeHeadProvider::CreateHeadLink(const GUID*, UINT_PTR, IZKData
 void CZKAutoChangeHeadProvider::OnHeadLinkClick(int, IUnknown*, IZKData*)
 {
     OnReport(L"FADC36A6-239A-47bf-843C-2845D60F0625");
-    OpenPageInWindow(MakeVipPageUrl(IsSelfMember() ? kPageMemberAvatars : kPageAvatarOffer), kTagPrivileges,
+
+    // Only a plain answer says which of the two pages is the user's.
+    const BOOL bMember = IsSelfMember();
+    if (bMember != TRUE && bMember != FALSE)
+        return;
+    OpenPageInWindow(MakeVipPageUrl(bMember ? kPageMemberAvatars : kPageAvatarOffer), kTagPrivileges,
                      Util::URL::kModifyLevelFull, kSmallVipIcon);
 }

@@ -6,6 +6,105 @@
 
 using namespace testing;
 
+namespace
+{
+// The client's skin service, with its two switches answering as the test says: also with neither TRUE nor FALSE.
+class CSwitchedSkins : public CComImplements<ISkinService>
+{
+public:
+    explicit CSwitchedSkins(ISkinService* pSkins) : m_spSkins(pSkins) {}
+
+    BOOL bRoaming = TRUE;
+    BOOL bShow = TRUE;
+
+    STDMETHODIMP GetSkinRoaming(BOOL* pbRoaming) override { return *pbRoaming = bRoaming, S_OK; }
+    STDMETHODIMP GetShowSkinToFriends(BOOL* pbShow) override { return *pbShow = bShow, S_OK; }
+
+    STDMETHODIMP GetSkinData(LPCWSTR pszSkinId, IZKData** ppData) override
+    {
+        return m_spSkins->GetSkinData(pszSkinId, ppData);
+    }
+    STDMETHODIMP GetSkinPicturePath(LPCWSTR pszSkinId, BSTR* pbsPath) override
+    {
+        return m_spSkins->GetSkinPicturePath(pszSkinId, pbsPath);
+    }
+    STDMETHODIMP GetCurrentSkin(int* pnType, BSTR* pbsSkinId) override
+    {
+        return m_spSkins->GetCurrentSkin(pnType, pbsSkinId);
+    }
+    STDMETHODIMP SetSkin(int nType, LPCWSTR pszSkinId) override { return m_spSkins->SetSkin(nType, pszSkinId); }
+    STDMETHODIMP GetSkinColor(DWORD* pdwColor) override { return m_spSkins->GetSkinColor(pdwColor); }
+    STDMETHODIMP SetSkinColor(DWORD dwColor) override { return m_spSkins->SetSkinColor(dwColor); }
+    STDMETHODIMP FinishSkinChange(DWORD dwFlags) override { return m_spSkins->FinishSkinChange(dwFlags); }
+    STDMETHODIMP GetDWordValue(const CZKStringW& strName, DWORD* pdwValue) override
+    {
+        return m_spSkins->GetDWordValue(strName, pdwValue);
+    }
+    STDMETHODIMP SetDWordValue(const CZKStringW& strName, DWORD dwValue) override
+    {
+        return m_spSkins->SetDWordValue(strName, dwValue);
+    }
+
+private:
+    const CComPtr<ISkinService> m_spSkins;
+};
+
+// The client's skin settings, which remember how each background picture was to fill the windows.
+class CRecordingSkinSettings : public CComImplements<ISkinSettingService>
+{
+public:
+    explicit CRecordingSkinSettings(ISkinSettingService* pSettings) : m_spSettings(pSettings) {}
+
+    std::vector<int> vecModes;
+
+    STDMETHODIMP SetBackgroundPicture(LPCWSTR pszFile, DWORD* pdwMainColor, int nMode) override
+    {
+        vecModes.push_back(nMode);
+        return m_spSettings->SetBackgroundPicture(pszFile, pdwMainColor, nMode);
+    }
+
+    STDMETHODIMP IsBackgroundAlphaOn(BOOL* pbOn) override { return m_spSettings->IsBackgroundAlphaOn(pbOn); }
+    STDMETHODIMP GetBackgroundAlpha(BYTE* pcAlpha) override { return m_spSettings->GetBackgroundAlpha(pcAlpha); }
+    STDMETHODIMP SetSkin(int nType, DWORD dwId) override { return m_spSettings->SetSkin(nType, dwId); }
+    STDMETHODIMP ApplySkin() override { return m_spSettings->ApplySkin(); }
+
+private:
+    const CComPtr<ISkinSettingService> m_spSettings;
+};
+
+// The adornment service, except that it has lost every record: the pictures are there, but not their versions.
+class CForgetfulAdornments : public CComImplements<IAdornLogicMgr>
+{
+public:
+    explicit CForgetfulAdornments(IAdornLogicMgr* pService) : m_spService(pService) {}
+
+    STDMETHODIMP GetAdornData(DWORD, IAdornData**) override { return E_FAIL; }
+    STDMETHODIMP EnsureAdornData(DWORD, IAdornData**) override { return E_FAIL; }
+
+    STDMETHODIMP GetAdornment(DWORD dwUin, BYTE cType, BSTR* pbsPicture, BOOL* pbHasGrid, RECT* pGrid) override
+    {
+        return m_spService->GetAdornment(dwUin, cType, pbsPicture, pbHasGrid, pGrid);
+    }
+    STDMETHODIMP SetAdornHidden(DWORD dwUin, BOOL bHidden) override
+    {
+        return m_spService->SetAdornHidden(dwUin, bHidden);
+    }
+    STDMETHODIMP GetAdornHidden(DWORD dwUin, BOOL* pbHidden) override
+    {
+        return m_spService->GetAdornHidden(dwUin, pbHidden);
+    }
+    STDMETHODIMP ChangeAdornment(IZKArray* pItems, IAdornChangeResultEvents* pResultSink) override
+    {
+        return m_spService->ChangeAdornment(pItems, pResultSink);
+    }
+    STDMETHODIMP SendSkin2Svr(IZKData* pSkin) override { return m_spService->SendSkin2Svr(pSkin); }
+    STDMETHODIMP SendSkinShow2Svr(IZKData* pShow) override { return m_spService->SendSkinShow2Svr(pShow); }
+
+private:
+    const CComPtr<IAdornLogicMgr> m_spService;
+};
+} // namespace
+
 class OwnSkin : public AdornTest
 {
 protected:
@@ -139,4 +238,40 @@ TEST_F(OwnSkin, FriendsAdornmentsCanBeFadedAndHidden)
     EXPECT_NEAR(LOBYTE(ChatColor(kMemberUin)), (LOBYTE(kRed) + LOBYTE(plain)) / 2, 2);
     ApplyOnSkinPage(L"ShowFriendAdornments");
     EXPECT_EQ(ChatColor(kMemberUin), plain);
+}
+
+TEST_F(OwnSkin, OnlyAPlainYesOrNoOfTheSkinServiceDecides)
+{
+    LoginAndFetch();
+    const auto spSkins = MakeObject<CSwitchedSkins>(Service<ISkinService>());
+    Host().AddService<ISkinService>(spSkins);
+    const CComPtr<IZKData> spStamp = Util::Data::CreateZKData();
+    for (const BOOL bShow : {TRUE, FALSE, 2, -1})
+    {
+        spStamp->SetDWord(L"dwTimeStamp", 500 + bShow);
+        spSkins->bShow = bShow;
+        EXPECT_EQ(Sink<ISkinEvents>()->OnSkinTimeStamp(spStamp), S_OK);
+    }
+    EXPECT_THAT(Bodies(6), ElementsAre(Bytes("06 00002711 01"), Bytes("06 00002711 00")));
+
+    spSkins->bRoaming = 2;
+    WearSkin(kSelfUin, SkinKind_Color, "65408");
+    Announce(kSelfUin, 0xCF);
+    EXPECT_TRUE(Logged(L"bIsManYou：2---"));
+}
+
+// A picture is an adornment's only when its version has been read as one; otherwise it fills the windows as a custom
+// skin does.
+TEST_F(OwnSkin, TheOwnAdornmentFillsTheSkinByTheVersionThatCanBeRead)
+{
+    Wear(kSelfUin, "1002", kGreen);
+    LoginAndFetch();
+    ASSERT_TRUE(WaitFor([&] { return GetAdornment(kSelfUin, AdornType_Skin) == S_OK; }));
+    const auto spSettings = MakeObject<CRecordingSkinSettings>(Service<ISkinSettingService>());
+    Host().AddService<ISkinSettingService>(spSettings);
+
+    Sink<ISkinEvents>()->OnRefreshSkinPicture(nullptr);
+    Host().AddService<IAdornLogicMgr>(MakeObject<CForgetfulAdornments>(Service<IAdornLogicMgr>()));
+    Sink<ISkinEvents>()->OnRefreshSkinPicture(nullptr);
+    EXPECT_THAT(spSettings->vecModes, ElementsAre(kSkinPictureStretched, kSkinPictureCropped));
 }

@@ -6,6 +6,8 @@
 #include "OwnSkin.h"
 #include "OwnUser.h"
 
+#include <optional>
+
 using namespace AdornHelper;
 using Util::Contact::GetSelfUin;
 
@@ -26,14 +28,20 @@ SkinKind ToSkinKind(int nHostSkinType)
     }
 }
 
-// Only members may show their skins.
-BOOL MayFriendsSeeSkin()
+// Only members may show their skins. An answer of the host that is neither TRUE nor FALSE decides nothing.
+std::optional<BOOL> MayFriendsSeeSkin()
 {
     CComPtr<ISkinService> spSkins;
     BOOL bShow = TRUE;
     if (GetSkinService(&spSkins))
         spSkins->GetShowSkinToFriends(&bShow);
-    return IsSelfMember() && bShow;
+
+    const BOOL bMember = IsSelfMember();
+    if (bMember == TRUE && bShow == TRUE)
+        return TRUE;
+    if (bMember == FALSE || bShow == FALSE)
+        return FALSE;
+    return std::nullopt;
 }
 } // namespace
 
@@ -70,7 +78,8 @@ HRESULT CAdornExt::OnSkinTimeStamp(IZKData* pData)
     const DWORD dwStamp = ReadDWord(pData, L"dwTimeStamp");
     spOwn->SetServerTS(dwStamp);
     spOwn->SetLocalTS(dwStamp);
-    SendSkinVisibility(MayFriendsSeeSkin());
+    if (const std::optional<BOOL> bShow = MayFriendsSeeSkin())
+        SendSkinVisibility(*bShow);
     return S_OK;
 }
 
@@ -87,10 +96,12 @@ HRESULT CAdornExt::OnUploadSkinInfo(IZKData* pData)
     if (dwUpload == kUploadSkin)
     {
         spService->SendSkin2Svr(pData);
-        const BOOL bShow = MayFriendsSeeSkin();
-        LOG_FLOW(kTagNewSkin, bShow ? L"CAdornExt::OnUploadSkinInfo---CS0x6---置位TRUE，好友可见"
-                                    : L"CAdornExt::OnUploadSkinInfo---CS0x6---置位FALSE，好友不可见");
-        SendSkinVisibility(bShow);
+        if (const std::optional<BOOL> bShow = MayFriendsSeeSkin())
+        {
+            LOG_FLOW(kTagNewSkin, *bShow ? L"CAdornExt::OnUploadSkinInfo---CS0x6---置位TRUE，好友可见"
+                                         : L"CAdornExt::OnUploadSkinInfo---CS0x6---置位FALSE，好友不可见");
+            SendSkinVisibility(*bShow);
+        }
     }
     else if (dwUpload == kUploadVisibility)
     {
