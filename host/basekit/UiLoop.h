@@ -7,6 +7,7 @@
 #include <com/Handle.h>
 
 #include <deque>
+#include <mutex>
 
 // The tasks, timers and callbacks of the user-interface thread. They hang on a hidden window, so that every message
 // loop of the thread serves them, even one that runs inside a callback.

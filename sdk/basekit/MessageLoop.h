@@ -2,9 +2,10 @@
 
 #include <basekit/Api.h>
 
+#include <windows.h>
+
 #include <functional>
 #include <memory>
-#include <mutex>
 
 using ZKTask = std::function<void()>;
 
@@ -36,24 +37,43 @@ public:
 
     ~OwnerTaskFactory()
     {
-        const std::lock_guard lock(m_spAnchor->mutex);
+        const CEntered entered(m_spAnchor->section);
         m_spAnchor->pOwner = nullptr;
     }
 
     ZKTask NewTask(void (Owner::*pfnBody)()) const
     {
         return [spAnchor = m_spAnchor, pfnBody] {
-            const std::lock_guard lock(spAnchor->mutex);
+            const CEntered entered(spAnchor->section);
             if (spAnchor->pOwner)
                 (spAnchor->pOwner->*pfnBody)();
         };
     }
 
 private:
+    // Windows' own lock, because the plug-in is built without a thread library. A task that ends its owner enters it a
+    // second time, which a critical section allows.
     struct Anchor
     {
-        std::recursive_mutex mutex;
+        Anchor() { InitializeCriticalSection(&section); }
+        Anchor(const Anchor&) = delete;
+        Anchor& operator=(const Anchor&) = delete;
+        ~Anchor() { DeleteCriticalSection(&section); }
+
+        CRITICAL_SECTION section;
         Owner* pOwner = nullptr;
+    };
+
+    class CEntered
+    {
+    public:
+        explicit CEntered(CRITICAL_SECTION& section) : m_section(section) { EnterCriticalSection(&m_section); }
+        CEntered(const CEntered&) = delete;
+        CEntered& operator=(const CEntered&) = delete;
+        ~CEntered() { LeaveCriticalSection(&m_section); }
+
+    private:
+        CRITICAL_SECTION& m_section;
     };
 
     const std::shared_ptr<Anchor> m_spAnchor = std::make_shared<Anchor>();

@@ -91,13 +91,10 @@ TEST_P(Sweep, NeitherAFailingHostCallNorAnEarlyShutDownDoesHarm)
     const Outcome untroubled = Play(GetParam(), {});
     ASSERT_TRUE(untroubled.bReachedEnd);
     // The first visit has made what lasts as long as the process. Each loads and frees the DLL, and a slot that every
-    // visit takes would run out after a thousand of them. The 32-bit C++ runtime still keeps one at every load, for
-    // the lock with which it records its unwinding tables, and a host that loads the plug-in once never notices.
-    [[maybe_unused]] const DWORD dwSlot = NextFreeThreadSlot();
+    // visit takes would run out after a thousand of them.
+    const DWORD dwSlot = NextFreeThreadSlot();
     ASSERT_TRUE(Play(GetParam(), {}).bReachedEnd);
-#ifdef _WIN64
     EXPECT_EQ(NextFreeThreadSlot(), dwSlot) << "The visit has taken a thread-local slot for good.";
-#endif
 
     for (const size_t nCall : Pick(untroubled.nCalls))
         Play(GetParam(), {.nFailingCall = nCall});
