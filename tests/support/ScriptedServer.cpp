@@ -227,7 +227,8 @@ void CScriptedServer::Sync()
     if (m_bInHandler)
         return;
 
-    // The first ping follows what we have sent, and the second what the client then had to do about it.
+    // The first ping follows what we have sent, and the second what the client then had to do about it. The wait for
+    // an answer ends with the answer, and what the client posted itself meanwhile runs after it.
     size_t nPacketsBefore = 0;
     do
     {
@@ -235,6 +236,7 @@ void CScriptedServer::Sync()
         Ping();
         Runtime::RunUntilIdle();
         Ping();
+        Runtime::RunUntilIdle();
     } while (m_nOtherPackets != nPacketsBefore);
 }
 
