@@ -81,6 +81,13 @@ bool StaysInFontFolder(const CZKStringW& strName)
            (L'\\' + name + L'\\').find(L"\\..\\") == name.npos;
 }
 
+// The cell becomes the extent of a rich-edit object and the size of a canvas, so a downloaded one is kept to sizes for
+// which neither overflows, as the font sizes and offsets are.
+LONG ReadCellSide(IZKData* pInfo, LPCWSTR pszAttribute)
+{
+    return std::clamp(ReadIntAttribute(pInfo, pszAttribute), 0, SHRT_MAX);
+}
+
 HRESULT GetText(IZKData* pElement, LPCWSTR pszAttribute, CZKStringW* pstrValue)
 {
     if (!pElement || !pstrValue)
@@ -134,7 +141,7 @@ HRESULT CZKCFConfigData::GetCFCellSize(SIZE* pSize) const
     if (!spInfo || !pSize)
         return E_FAIL;
 
-    *pSize = {ReadIntAttribute(spInfo, L"CF_Cx"), ReadIntAttribute(spInfo, L"CF_Cy")};
+    *pSize = {ReadCellSide(spInfo, L"CF_Cx"), ReadCellSide(spInfo, L"CF_Cy")};
     return S_OK;
 }
 
