@@ -137,17 +137,19 @@ TEST_F(FontDrawing, AnOffsetMovesTheLayoutBox)
 TEST_F(FontDrawing, TheExtentIsTheCellAndNeverZero)
 {
     Login();
-    const CComQIPtr<IOleObject> spObject(Character({}));
-    const auto extent = [&] {
+    const auto extent = [](IUnknown* pObject) {
         SIZEL size{};
-        spObject->GetExtent(DVASPECT_CONTENT, &size);
+        CComQIPtr<IOleObject>(pObject)->GetExtent(DVASPECT_CONTENT, &size);
         return std::pair(size.cx, size.cy);
     };
-    EXPECT_EQ(extent(), std::pair(1058L, 952L));
+    EXPECT_EQ(extent(Character({.dwId = 1002, .cell = {LONG_MAX, -36}})), std::pair(866'960L, 1L));
+
+    const CComQIPtr<IOleObject> spObject(Character({}));
+    EXPECT_EQ(extent(spObject), std::pair(1058L, 952L));
 
     SIZEL nothing{};
     spObject->SetExtent(DVASPECT_ICON, &nothing);
-    EXPECT_EQ(extent(), std::pair(1L, 1L));
+    EXPECT_EQ(extent(spObject), std::pair(1L, 1L));
 }
 
 TEST_F(FontDrawing, AdviseSinksHearOfNewFramesOnceTheObjectHasASite)

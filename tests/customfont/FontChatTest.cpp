@@ -29,7 +29,8 @@ void TestFont::Install() const
 {
     const std::string font = R"(FontType="Tahoma" CFSize="18" IsBold="1" CFPostion0="6_4")";
     std::ostringstream xml;
-    xml << R"(<CFConfig><CFConfigInfo CF_Cx="40" CF_Cy="36" CFPreviewName="p" CFType=")" << type << R"("/>)"
+    xml << R"(<CFConfig><CFConfigInfo CF_Cx=")" << cell.cx << R"(" CF_Cy=")" << cell.cy
+        << R"(" CFPreviewName="p" CFType=")" << type << R"("/>)"
         << R"(<CFBackgroundList nFrame="2" CycNum=")" << nBackgroundCycle << R"(">)"
         << R"(<Frame Pic0="green.gif"/><Frame Pic0=")" << secondPicture << R"("/></CFBackgroundList>)"
         << R"(<CFList nElapse="600" CycNum="2" CycPos="1" nFrame=")" << nFrames << R"(">)"

@@ -11,7 +11,7 @@ constexpr DWORD kBounce = 3;
 
 constexpr DWORD kFrameMs = 600;
 
-// A font of two frames in a cell of 40 x 36, with two colour variants and one background variant.
+// A font of two frames, by default in a cell of 40 x 36, with two colour variants and one background variant.
 struct TestFont
 {
     static constexpr DWORD kId = 1001;
@@ -23,6 +23,7 @@ struct TestFont
     int nFrames = 2;
     int nBackgroundCycle = 1;
     std::string secondPicture = "yellow.gif";
+    SIZE cell{40, 36};
 
     void Install() const;
 };

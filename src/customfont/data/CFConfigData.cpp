@@ -16,7 +16,11 @@ constexpr LPCWSTR kBackgroundList = L"CFBackgroundList";
 constexpr LPCWSTR kFrameList = L"CFList";
 
 constexpr int kMinElapseMs = 600;
-constexpr int kMaxVariants = 1024;
+
+// A downloaded file can claim any number of frames and variants, and the tables are built on the user-interface
+// thread. The packaged fonts hold at most 36 texts in a table, and a file that fills every table to this size still
+// reads in milliseconds.
+constexpr DWORD kMaxTableEntries = 1024;
 
 using Elements = std::vector<CComPtr<IZKData>>;
 
@@ -45,12 +49,17 @@ Elements FindFrames(IZKData* pTree, LPCWSTR pszList, const MissingLog& missing)
     return vecFrames;
 }
 
-// For each variant, every frame's attribute of that number: "Pic0", "Pic1" and so on.
-HRESULT ReadVariants(const Elements& vecFrames, LPCWSTR pszAttribute, int nVariants, auto& table)
+// A list's frames make one table, and each of its variant counts another of that many texts per frame.
+bool FitsTable(IZKData* pList, LPCWSTR pszVariants)
 {
-    if (nVariants > kMaxVariants)
-        return E_FAIL;
+    const DWORD dwFrames = CountOf(ReadArray(pList, L"Frame"));
+    const auto dwVariants = static_cast<DWORD>(std::max(ReadIntAttribute(pList, pszVariants), 1));
+    return dwFrames <= kMaxTableEntries / dwVariants;
+}
 
+// For each variant, every frame's attribute of that number: "Pic0", "Pic1" and so on.
+void ReadVariants(const Elements& vecFrames, LPCWSTR pszAttribute, int nVariants, auto& table)
+{
     for (int nVariant = 0; nVariant < nVariants; ++nVariant)
     {
         const CZKStringW strAttribute = CZKStringW::Format(L"%s%d", pszAttribute, nVariant);
@@ -58,7 +67,6 @@ HRESULT ReadVariants(const Elements& vecFrames, LPCWSTR pszAttribute, int nVaria
         for (IZKData* pFrame : vecFrames)
             vecTexts.push_back(ReadStr(pFrame, strAttribute));
     }
-    return S_OK;
 }
 
 // The name comes from a download, so it must not be able to reach a file outside the font's folder.
@@ -71,6 +79,13 @@ bool StaysInFontFolder(const CZKStringW& strName)
     std::erase(name, L' ');
     return !name.starts_with(L'\\') && name.find(L':') == name.npos &&
            (L'\\' + name + L'\\').find(L"\\..\\") == name.npos;
+}
+
+// The cell becomes the extent of a rich-edit object and the size of a canvas, so a downloaded one is kept to sizes for
+// which neither overflows, as the font sizes and offsets are.
+LONG ReadCellSide(IZKData* pInfo, LPCWSTR pszAttribute)
+{
+    return std::clamp(ReadIntAttribute(pInfo, pszAttribute), 0, SHRT_MAX);
 }
 
 HRESULT GetText(IZKData* pElement, LPCWSTR pszAttribute, CZKStringW* pstrValue)
@@ -126,7 +141,7 @@ HRESULT CZKCFConfigData::GetCFCellSize(SIZE* pSize) const
     if (!spInfo || !pSize)
         return E_FAIL;
 
-    *pSize = {ReadIntAttribute(spInfo, L"CF_Cx"), ReadIntAttribute(spInfo, L"CF_Cy")};
+    *pSize = {ReadCellSide(spInfo, L"CF_Cx"), ReadCellSide(spInfo, L"CF_Cy")};
     return S_OK;
 }
 
@@ -216,7 +231,7 @@ HRESULT CZKCFConfigData::Load(DWORD dwFontID)
 
     if (!m_pConfigData)
         FONT_LOG(L"InitConfigData---GetCFConfigData---FAILD--- ID:%d", dwFontID);
-    else if (FAILED(InitBkgPic()) || FAILED(InitCFExtraInfo()))
+    else if (!FitsTables() || FAILED(InitBkgPic()) || FAILED(InitCFExtraInfo()))
         FONT_LOG(L"InitConfigData---InitBkgPic&InitCFExtraInfo---FAILD---ID:%d", dwFontID);
     else if (!HasPreviews(dwFontID))
         FONT_LOG(L"InitConfigData---!FS::IsFileExist(strPath_Png)) || (!FS::IsFileExist(strPath_Gif))---ID:%d",
@@ -234,8 +249,7 @@ HRESULT CZKCFConfigData::InitBkgPic()
     if (vecFrames.empty())
         return E_FAIL;
 
-    const int nVariants = ReadIntAttribute(Element(kBackgroundList), L"CycNum");
-    RETURN_IF_FAILED(ReadVariants(vecFrames, L"Pic", nVariants, m_vecBackgrounds));
+    ReadVariants(vecFrames, L"Pic", ReadIntAttribute(Element(kBackgroundList), L"CycNum"), m_vecBackgrounds);
     return std::ranges::all_of(std::views::join(m_vecBackgrounds), StaysInFontFolder) ? S_OK : E_FAIL;
 }
 
@@ -248,8 +262,16 @@ HRESULT CZKCFConfigData::InitCFExtraInfo()
         return E_FAIL;
 
     const CComPtr<IZKData> spList = Element(kFrameList);
-    RETURN_IF_FAILED(ReadVariants(m_vecFrames, L"COLORREF", ReadIntAttribute(spList, L"CycNum"), m_vecColors));
-    return ReadVariants(m_vecFrames, L"CFPostion", ReadIntAttribute(spList, L"CycPos"), m_vecOffsets);
+    ReadVariants(m_vecFrames, L"COLORREF", ReadIntAttribute(spList, L"CycNum"), m_vecColors);
+    ReadVariants(m_vecFrames, L"CFPostion", ReadIntAttribute(spList, L"CycPos"), m_vecOffsets);
+    return S_OK;
+}
+
+bool CZKCFConfigData::FitsTables() const
+{
+    const CComPtr<IZKData> spFrameList = Element(kFrameList);
+    return FitsTable(Element(kBackgroundList), L"CycNum") && FitsTable(spFrameList, L"CycNum") &&
+           FitsTable(spFrameList, L"CycPos");
 }
 
 bool CZKCFConfigData::HasPreviews(DWORD dwFontID) const

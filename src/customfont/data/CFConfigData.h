@@ -40,6 +40,7 @@ private:
     using VariantTable = std::vector<std::vector<CZKStringW>>;
 
     HRESULT Load(DWORD dwFontID);
+    bool FitsTables() const;
     HRESULT InitBkgPic();
     HRESULT InitCFExtraInfo();
     bool HasPreviews(DWORD dwFontID) const;

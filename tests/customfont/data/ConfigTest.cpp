@@ -18,6 +18,15 @@ protected:
         return ConfigXml(kInfo,
                          R"(<CFBackgroundList CycNum="2"><Frame/><Frame Pic1=")" + name + R"("/></CFBackgroundList>)");
     }
+
+    // A list of empty frames.
+    static std::string List(std::string_view element, std::string_view attributes, int nFrames)
+    {
+        std::string list = std::string("<").append(element).append(" ").append(attributes).append(">");
+        for (int i = 0; i < nFrames; ++i)
+            list += "<Frame/>";
+        return list.append("</").append(element).append(">");
+    }
 };
 
 TEST_F(FontConfig, TablesHoldEachVariantFrameByFrameAndNothingBeyond)
@@ -83,6 +92,12 @@ TEST_F(FontConfig, AnInvalidFontHasNoConfigurationAndLeavesTheList)
         {ConfigXml(kInfo, kBackgrounds, R"(<CFList CycNum="1024"><Frame/></CFList>)"), true},
         {ConfigXml(kInfo, kBackgrounds, R"(<CFList CycNum="1025"><Frame/></CFList>)"), false},
         {ConfigXml(kInfo, kBackgrounds, R"(<CFList CycPos="2147483647"><Frame/></CFList>)"), false},
+        {ConfigXml(kInfo, kBackgrounds, List("CFList", "", 1024)), true},
+        {ConfigXml(kInfo, kBackgrounds, List("CFList", R"(CycNum="-1")", 1025)), false},
+        {ConfigXml(kInfo, kBackgrounds, List("CFList", R"(CycNum="512" CycPos="256")", 2)), true},
+        {ConfigXml(kInfo, kBackgrounds, List("CFList", R"(CycPos="342")", 3)), false},
+        {ConfigXml(kInfo, List("CFBackgroundList", "", 1025)), false},
+        {ConfigXml(kInfo, List("CFBackgroundList", R"(CycNum="2")", 513)), false},
         {WithPicture("frames/a..b.png"), true},
         {WithPicture("..\\8\\a.png"), false},
         {WithPicture("frames/../../a.png"), false},
