@@ -13,6 +13,15 @@ constexpr DWORD kPageMemberAvatars = 581;
 constexpr DWORD kPageAvatarOffer = 582;
 } // namespace
 
+std::optional<DWORD> GetAvatarPage(BOOL bMember)
+{
+    if (bMember == TRUE)
+        return kPageMemberAvatars;
+    if (bMember == FALSE)
+        return kPageAvatarOffer;
+    return std::nullopt;
+}
+
 CZKAutoChangeHeadProvider::CZKAutoChangeHeadProvider()
 {
     m_itemSink->SetHandler<&IExtItemEvents::OnCreateItem>(&CZKAutoChangeHeadProvider::CreateHeadLink);
@@ -39,11 +48,6 @@ HRESULT CZKAutoChangeHeadProvider::CreateHeadLink(const GUID*, UINT_PTR, IZKData
 void CZKAutoChangeHeadProvider::OnHeadLinkClick(int, IUnknown*, IZKData*)
 {
     OnReport(L"FADC36A6-239A-47bf-843C-2845D60F0625");
-
-    // Only a plain answer says which of the two pages is the user's.
-    const BOOL bMember = IsSelfMember();
-    if (bMember != TRUE && bMember != FALSE)
-        return;
-    OpenPageInWindow(MakeVipPageUrl(bMember ? kPageMemberAvatars : kPageAvatarOffer), kTagPrivileges,
-                     Util::URL::kModifyLevelFull, kSmallVipIcon);
+    if (const std::optional<DWORD> page = GetAvatarPage(IsSelfMember()))
+        OpenPageInWindow(MakeVipPageUrl(*page), kTagPrivileges, Util::URL::kModifyLevelFull, kSmallVipIcon);
 }

@@ -5,10 +5,16 @@
 
 #include <plugin/PluginHost.h>
 
+#include <optional>
+
 DECLARE_UUID(IZKAutoChangeHeadProvider, "77864C04-9AB1-42A1-8A40-D6334D6E9D37");
 struct IZKAutoChangeHeadProvider : IUnknown
 {
 };
+
+// The page that the avatar link opens, by the host's answer to whether the user is a member. Only a plain answer says
+// which of the two is the user's.
+std::optional<DWORD> GetAvatarPage(BOOL bMember);
 
 // Makes the link beside the user's own avatar that leads to the members' avatars.
 class CZKAutoChangeHeadProvider : public CComCoClass<CLSID_ZKAutoChangeHeadProvider>,

@@ -1,3 +1,4 @@
+#include "AutoChangeHeadProvider.h"
 #include "MembershipTest.h"
 
 #include <plugin/ItemPoints.h>
@@ -136,6 +137,15 @@ TEST_F(Badge, OnlyTheAreasOwnLabelOpensItsPage)
     Ui::Click(L"SafeSpecialArea_RS");
     EXPECT_THAT(TakeActions(), ElementsAre(L"DD98F09C-BCF1-47c6-B148-BB79BD5788E5",
                                            L"client /vip/page?where=585&SIGNED [MainMenu_MemberMenu_PriMenu]"));
+}
+
+// The reference host answers only TRUE or FALSE; another host's other answers open nothing.
+TEST(AvatarPage, OnlyAPlainAnswerChoosesAPage)
+{
+    const std::pair<BOOL, std::optional<DWORD>> cases[] = {
+        {TRUE, 581}, {FALSE, 582}, {2, std::nullopt}, {-1, std::nullopt}};
+    for (const auto& [bMember, page] : cases)
+        EXPECT_EQ(GetAvatarPage(bMember), page) << bMember;
 }
 
 TEST_F(Badge, AvatarLinkOpensAWindowByTheMembership)
